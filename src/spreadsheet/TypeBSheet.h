@@ -14,10 +14,14 @@ inline constexpr int kRecordsPerPage = 8; // the same divisor for both sizes
 // The workbook format keeps at most 1023 manual page breaks on a sheet (one
 // per page here): longer outputs go on on further sheets, each laid out
 // like the first, so every page still prints as laid out.
-inline constexpr int kMaxPagesPerSheet = 1023;
+inline constexpr int kMaxPagesPerSheet = kMaxRowPageBreaks;
 
 int pageCount(int recordCount);
 int bandsPerPage(PlateSize size);
+inline int platesPerPage(PlateSize size) { return 3 * bandsPerPage(size); }
+// The laid-out pages that print: those that hold records (at least one).
+// The pages after them hold empty plates only and stay out of the print area.
+int printedPageCount(int recordCount, PlateSize size);
 int sheetCount(int recordCount);
 // The bar's maximum (2 x pages x bands - 1) and the steps the build takes
 // (2 x pages x bands + 1 per sheet, so + 1 up to 1023 pages).
