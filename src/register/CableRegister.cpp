@@ -1,0 +1,167 @@
+#include "CableRegister.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+
+namespace {
+
+template <typename Enum, size_t N>
+std::optional<Enum> fromText(const std::array<const char*, N>& texts, const QString& text)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (text == QString::fromUtf8(texts[i]))
+            return static_cast<Enum>(i);
+    }
+    return std::nullopt;
+}
+
+constexpr std::array<const char*, 4> kStatusTexts = {"使用中", "計画", "不要", "撤去済"};
+constexpr std::array<const char*, 3> kPlateTexts = {"A", "幹線", "分岐"};
+constexpr std::array<const char*, 3> kStateTexts = {"未印刷", "変更あり", "印刷済"};
+constexpr std::array<const char*, 3> kReasonTexts = {"新規", "変更", "再印刷"};
+
+bool sameEntry(const CableEntry& a, const CableEntry& b)
+{
+    return a.id == b.id && a.texts == b.texts && a.status == b.status && a.statusDate == b.statusDate
+        && a.note == b.note && a.printed == b.printed;
+}
+
+bool sameJob(const PrintJobEntry& a, const PrintJobEntry& b)
+{
+    return a.number == b.number && a.time == b.time && a.kind == b.kind && a.workbook == b.workbook
+        && a.target == b.target && a.startLabel == b.startLabel && a.copies == b.copies && a.plates == b.plates;
+}
+
+} // namespace
+
+QString statusText(CableStatus status) { return QString::fromUtf8(kStatusTexts[size_t(status)]); }
+std::optional<CableStatus> statusFromText(const QString& text) { return fromText<CableStatus>(kStatusTexts, text); }
+QString plateKindText(RegisterPlate kind) { return QString::fromUtf8(kPlateTexts[size_t(kind)]); }
+std::optional<RegisterPlate> plateKindFromText(const QString& text) { return fromText<RegisterPlate>(kPlateTexts, text); }
+QString printStateText(PrintState state) { return QString::fromUtf8(kStateTexts[size_t(state)]); }
+QString printReasonText(PrintReason reason) { return QString::fromUtf8(kReasonTexts[size_t(reason)]); }
+std::optional<PrintReason> printReasonFromText(const QString& text) { return fromText<PrintReason>(kReasonTexts, text); }
+
+QString plateDigest(const PlateFields& fields)
+{
+    // Names and texts separated by characters no cell can hold, so that moving
+    // text from one field to the next changes the digest.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const PlateField& field : fields) {
+        hash.addData(field.name.toUtf8());
+        hash.addData(QByteArrayView("\x1f", 1));
+        hash.addData(field.text.toUtf8());
+        hash.addData(QByteArrayView("\x1e", 1));
+    }
+    // 64 bits tell changed texts apart; the register keeps one per plate printed.
+    return QString::fromLatin1(hash.result().left(8).toHex());
+}
+
+const Record& CableEntry::printedTexts(RegisterPlate kind) const
+{
+    const auto& plate = printedAs(kind);
+    return plate && plate->texts ? *plate->texts : texts;
+}
+
+const CableEntry* CableRegister::find(qint64 id) const
+{
+    const auto it = std::lower_bound(cables_.begin(), cables_.end(), id,
+                                     [](const CableEntry& entry, qint64 key) { return entry.id < key; });
+    return it != cables_.end() && it->id == id ? &*it : nullptr;
+}
+
+CableEntry* CableRegister::find(qint64 id)
+{
+    return const_cast<CableEntry*>(std::as_const(*this).find(id));
+}
+
+qint64 CableRegister::addCable(const Record& texts)
+{
+    CableEntry entry;
+    entry.id = nextId_++;
+    entry.texts = texts;
+    cables_.push_back(std::move(entry));
+    return cables_.back().id;
+}
+
+void CableRegister::updateTexts(CableEntry& entry, const Record& texts)
+{
+    if (entry.texts == texts)
+        return;
+    for (auto& plate : entry.printed) {
+        if (plate && !plate->texts)
+            plate->texts = entry.texts;
+        else if (plate && plate->texts == texts)
+            plate->texts.reset();
+    }
+    entry.texts = texts;
+}
+
+void CableRegister::setStatus(qint64 id, CableStatus status, QDate date, const QString& note)
+{
+    if (CableEntry* entry = find(id)) {
+        entry->status = status;
+        entry->statusDate = date;
+        entry->note = note;
+    }
+}
+
+PrintState CableRegister::stateOf(const CableEntry& entry, RegisterPlate kind, const PlateFields& fieldsNow) const
+{
+    const auto& plate = entry.printedAs(kind);
+    if (!plate)
+        return PrintState::Unprinted;
+    return plate->digest == plateDigest(fieldsNow) ? PrintState::Printed : PrintState::Changed;
+}
+
+PrintReason CableRegister::reasonFor(const CableEntry& entry, RegisterPlate kind, const PlateFields& fieldsNow) const
+{
+    switch (stateOf(entry, kind, fieldsNow)) {
+    case PrintState::Unprinted: return PrintReason::New;
+    case PrintState::Changed: return PrintReason::Changed;
+    case PrintState::Printed: break;
+    }
+    return PrintReason::Reprint;
+}
+
+int CableRegister::recordJob(PrintJobEntry job, const std::vector<PlateToRecord>& plates, bool reprint)
+{
+    job.number = jobs_.empty() ? 1 : jobs_.back().number + 1;
+    job.plates.clear();
+    for (const PlateToRecord& plate : plates) {
+        CableEntry* entry = find(plate.id);
+        if (!entry)
+            continue;
+        const PrintReason reason = reprint ? PrintReason::Reprint : reasonFor(*entry, job.kind, plate.fields);
+        const QString digest = plateDigest(plate.fields);
+        updateTexts(*entry, plate.texts);
+        entry->printed[size_t(job.kind)] = PrintedPlate{job.number, digest, std::nullopt};
+        job.plates.push_back({plate.id, plate.texts[ColNumber], digest, reason});
+    }
+    jobs_.push_back(std::move(job));
+    return jobs_.back().number;
+}
+
+std::optional<int> CableRegister::nextLabel(const QString& stock) const
+{
+    const auto it = nextLabel_.find(stock);
+    return it == nextLabel_.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
+void CableRegister::restore(std::vector<CableEntry> cables, std::vector<PrintJobEntry> jobs, qint64 nextId,
+                            std::map<QString, int> nextLabels)
+{
+    std::sort(cables.begin(), cables.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    cables_ = std::move(cables);
+    jobs_ = std::move(jobs);
+    nextId_ = std::max(nextId, cables_.empty() ? qint64(1) : cables_.back().id + 1);
+    nextLabel_ = std::move(nextLabels);
+}
+
+bool operator==(const CableRegister& a, const CableRegister& b)
+{
+    return a.nextId_ == b.nextId_ && a.nextLabel_ == b.nextLabel_
+        && std::equal(a.cables_.begin(), a.cables_.end(), b.cables_.begin(), b.cables_.end(), sameEntry)
+        && std::equal(a.jobs_.begin(), a.jobs_.end(), b.jobs_.begin(), b.jobs_.end(), sameJob);
+}
