@@ -1,5 +1,7 @@
 #include "CableRegister.h"
 
+#include "PlateFieldTexts.h"
+
 #include <QCryptographicHash>
 
 #include <algorithm>
@@ -107,40 +109,67 @@ void CableRegister::setStatus(qint64 id, CableStatus status, QDate date, const Q
     }
 }
 
-PrintState CableRegister::stateOf(const CableEntry& entry, RegisterPlate kind, const PlateFields& fieldsNow) const
+const PrintJobEntry* CableRegister::job(int number) const
+{
+    const auto it = std::lower_bound(jobs_.begin(), jobs_.end(), number,
+                                     [](const PrintJobEntry& entry, int key) { return entry.number < key; });
+    return it != jobs_.end() && it->number == number ? &*it : nullptr;
+}
+
+TextOrder CableRegister::orderPrinted(const PrintedPlate& plate) const
+{
+    const PrintJobEntry* printedBy = job(plate.job);
+    return printedBy ? printedBy->order : TextOrder::Standard;
+}
+
+PrintState CableRegister::stateOf(const CableEntry& entry, RegisterPlate kind) const
 {
     const auto& plate = entry.printedAs(kind);
     if (!plate)
         return PrintState::Unprinted;
-    return plate->digest == plateDigest(fieldsNow) ? PrintState::Printed : PrintState::Changed;
+    const PlateFields now = plateFieldTexts(entry.texts, kind, orderPrinted(*plate));
+    return plate->digest == plateDigest(now) ? PrintState::Printed : PrintState::Changed;
 }
 
-PrintReason CableRegister::reasonFor(const CableEntry& entry, RegisterPlate kind, const PlateFields& fieldsNow) const
+std::vector<CableRegister::FieldChange> CableRegister::changesSincePrint(const CableEntry& entry,
+                                                                        RegisterPlate kind) const
 {
-    switch (stateOf(entry, kind, fieldsNow)) {
-    case PrintState::Unprinted: return PrintReason::New;
-    case PrintState::Changed: return PrintReason::Changed;
-    case PrintState::Printed: break;
+    const auto& plate = entry.printedAs(kind);
+    if (!plate)
+        return {};
+    const TextOrder order = orderPrinted(*plate);
+    const PlateFields printed = plateFieldTexts(entry.printedTexts(kind), kind, order);
+    const PlateFields now = plateFieldTexts(entry.texts, kind, order);
+    std::vector<FieldChange> changes;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (printed[i].text != now[i].text)
+            changes.push_back({now[i].name, printed[i].text, now[i].text});
     }
-    return PrintReason::Reprint;
+    return changes;
 }
 
 int CableRegister::recordJob(PrintJobEntry job, const std::vector<PlateToRecord>& plates, bool reprint)
 {
     job.number = jobs_.empty() ? 1 : jobs_.back().number + 1;
     job.plates.clear();
+    jobs_.push_back(std::move(job));
+    PrintJobEntry& recorded = jobs_.back();
     for (const PlateToRecord& plate : plates) {
         CableEntry* entry = find(plate.id);
         if (!entry)
             continue;
-        const PrintReason reason = reprint ? PrintReason::Reprint : reasonFor(*entry, job.kind, plate.fields);
-        const QString digest = plateDigest(plate.fields);
         updateTexts(*entry, plate.texts);
-        entry->printed[size_t(job.kind)] = PrintedPlate{job.number, digest, std::nullopt};
-        job.plates.push_back({plate.id, plate.texts[ColNumber], digest, reason});
+        const QString digest = plateDigest(plateFieldTexts(plate.texts, recorded.kind, recorded.order));
+        auto& printed = entry->printed[size_t(recorded.kind)];
+        // The reason compares the new plate with the one it replaces on site.
+        const PrintReason reason = reprint ? PrintReason::Reprint
+            : !printed                     ? PrintReason::New
+            : printed->digest == digest    ? PrintReason::Reprint
+                                           : PrintReason::Changed;
+        printed = PrintedPlate{recorded.number, digest, std::nullopt};
+        recorded.plates.push_back({plate.id, plate.texts[ColNumber], digest, reason});
     }
-    jobs_.push_back(std::move(job));
-    return jobs_.back().number;
+    return recorded.number;
 }
 
 std::optional<int> CableRegister::nextLabel(const QString& stock) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sheet/NameplateTexts.h"
 #include "sheet/RecordSheet.h"
 
 #include <QDate>
@@ -80,6 +81,7 @@ struct PrintJobEntry {
     int number = 0;
     QDateTime time;
     RegisterPlate kind = RegisterPlate::TypeA;
+    TextOrder order = TextOrder::Standard; // of a type A print's route texts
     bool workbook = false; // a nameplate workbook made for the user to print
     QString target;        // the printer's name, or the PDF's or workbook's path
     int startLabel = 1;
@@ -87,12 +89,10 @@ struct PrintJobEntry {
     std::vector<JobPlate> plates;
 };
 
-// One plate to record: the cable, its number and record texts now, and the
-// fields the plate shows.
+// One plate to record: the cable and its record texts as printed.
 struct PlateToRecord {
     qint64 id = 0;
     Record texts;
-    PlateFields fields;
 };
 
 class CableRegister {
@@ -112,9 +112,19 @@ public:
     void updateTexts(CableEntry& entry, const Record& texts);
     void setStatus(qint64 id, CableStatus status, QDate date, const QString& note);
 
-    PrintState stateOf(const CableEntry& entry, RegisterPlate kind, const PlateFields& fieldsNow) const;
-    // Why a plate would be printed now: new, changed, or printed again unchanged.
-    PrintReason reasonFor(const CableEntry& entry, RegisterPlate kind, const PlateFields& fieldsNow) const;
+    const PrintJobEntry* job(int number) const;
+
+    // Whether the cable's last plate of this kind still shows its present
+    // texts. A type A plate is compared in the text order it was printed in,
+    // so the state tells whether the plate on site is right, whatever order
+    // the next print is set to.
+    PrintState stateOf(const CableEntry& entry, RegisterPlate kind) const;
+    // What the plate on site shows and what a new plate would show, field by
+    // field (only the fields that differ); empty for an unprinted plate.
+    struct FieldChange {
+        QString name, printed, now;
+    };
+    std::vector<FieldChange> changesSincePrint(const CableEntry& entry, RegisterPlate kind) const;
 
     // Appends a job with the next number and marks its plates printed.
     // `reprint` gives every plate the reason 再印刷.
@@ -132,6 +142,8 @@ public:
     friend bool operator==(const CableRegister&, const CableRegister&);
 
 private:
+    TextOrder orderPrinted(const PrintedPlate& plate) const;
+
     std::vector<CableEntry> cables_; // ascending id
     std::vector<PrintJobEntry> jobs_;
     qint64 nextId_ = 1;

@@ -16,6 +16,8 @@ namespace {
 // Ten thousand cables and a long history stay far below this.
 constexpr qint64 kMaxRegisterSize = qint64(64) * 1024 * 1024;
 
+const QString kOrderNames[] = {QStringLiteral("standard"), QStringLiteral("from-to"), QStringLiteral("to-from")};
+
 const QString kPrintedKeys[kRegisterPlateCount] = {QStringLiteral("A"), QStringLiteral("trunk"),
                                                    QStringLiteral("branch")};
 
@@ -117,7 +119,7 @@ QJsonObject jobJson(const PrintJobEntry& job)
     QJsonArray plates;
     for (const JobPlate& plate : job.plates)
         plates.append(QJsonArray{plate.id, plate.number, plate.digest, printReasonText(plate.reason)});
-    return QJsonObject{{u"job"_qs, job.number},
+    QJsonObject object{{u"job"_qs, job.number},
                        {u"time"_qs, withOffset(job.time).toString(Qt::ISODate)},
                        {u"kind"_qs, plateKindText(job.kind)},
                        {u"output"_qs, job.workbook ? QStringLiteral("workbook") : QStringLiteral("print")},
@@ -125,6 +127,9 @@ QJsonObject jobJson(const PrintJobEntry& job)
                        {u"start"_qs, job.startLabel},
                        {u"copies"_qs, job.copies},
                        {u"plates"_qs, plates}};
+    if (job.kind == RegisterPlate::TypeA)
+        object.insert(u"order"_qs, kOrderNames[int(job.order)]);
+    return object;
 }
 
 CableEntry readCable(const Reader& reader, const QJsonValue& value, int index)
@@ -172,6 +177,13 @@ PrintJobEntry readJob(const Reader& reader, const QJsonValue& value, int index)
     if (!job.time.isValid())
         reader.fail(where + QStringLiteral(".time が日時ではありません。"));
     job.kind = reader.known(plateKindFromText(reader.text(object[u"kind"_qs], where + u".kind"_qs)), where + u".kind"_qs);
+    if (object.contains(u"order"_qs)) {
+        const QString order = reader.text(object[u"order"_qs], where + u".order"_qs);
+        const auto it = std::find(std::begin(kOrderNames), std::end(kOrderNames), order);
+        if (it == std::end(kOrderNames))
+            reader.fail(where + u".order の値が分かりません。"_qs);
+        job.order = TextOrder(it - std::begin(kOrderNames));
+    }
     job.workbook = reader.text(object[u"output"_qs], where + u".output"_qs) == QStringLiteral("workbook");
     job.target = reader.text(object[u"target"_qs], where + u".target"_qs);
     job.startLabel = int(reader.number(object[u"start"_qs], where + u".start"_qs, 1, 1000));

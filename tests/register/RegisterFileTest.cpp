@@ -23,12 +23,13 @@ CableRegister sampleRegister()
     job.target = u"PCL プリンター"_qs;
     job.startLabel = 17;
     job.copies = 2;
-    cableRegister.recordJob(job, {{idA, a, {{u"x"_qs, u"y"_qs}}}, {idB, b, {}}}, false);
+    cableRegister.recordJob(job, {{idA, a}, {idB, b}}, false);
     job.workbook = true;
     job.kind = RegisterPlate::TypeA;
+    job.order = TextOrder::ToFrom;
     Record a2 = a;
     a2[ColCableType] = u"CV 8-3C"_qs;
-    cableRegister.recordJob(job, {{idA, a2, {}}}, false);
+    cableRegister.recordJob(job, {{idA, a2}}, false);
     cableRegister.updateTexts(*cableRegister.find(idA), a);
     cableRegister.setStatus(idB, CableStatus::Unneeded, QDate(2026, 12, 1), u"改修で不要"_qs);
     cableRegister.setNextLabel(u"trunk"_qs, 9);
@@ -70,6 +71,7 @@ TEST(RegisterFile, DamagedFilesAreRefusedWithTheirNameAndPlace)
         {QByteArray(good).replace("\"job\":2", "\"job\":1"), "jobs[1].job"},
         {QByteArray(good).replace("\"新規\"", "\"新\""), "jobs[0].plates[0]"},
         {QByteArray(good).replace("\"nextId\":3", "\"nextId\":\"3\""), "nextId"},
+        {QByteArray(good).replace("\"to-from\"", "\"up\""), "jobs[1].order"},
     };
     for (const auto& [json, where] : cases) {
         ASSERT_NE(json, good) << where << ": the case must change the file";
