@@ -16,3 +16,5 @@ int runPdf(const CliCommandLine& line, QTextStream& out);
 int runImport(const CliCommandLine& line, QTextStream& out);
 int runExport(const CliCommandLine& line, QTextStream& out);
 int runCheck(const CliCommandLine& line, QTextStream& out);
+int runStatus(const CliCommandLine& line, QTextStream& out);
+int runHistory(const CliCommandLine& line, QTextStream& out);

@@ -35,6 +35,9 @@ constexpr std::array kCommands = {
                runPdf, "output dpi offset scale"},
     CliCommand{"check", "check a|b-trunk|b-branch FILE [--records LIST] [--order O] [--no-box TEXT]", runCheck,
                "records order no-box"},
+    CliCommand{"status", "status FILE [--set 使用中|計画|不要|撤去済 --records LIST [--note TEXT]]", runStatus,
+               "set records note"},
+    CliCommand{"history", "history FILE", runHistory},
 };
 
 // Options every command takes.

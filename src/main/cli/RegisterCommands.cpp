@@ -1,0 +1,76 @@
+// tagrio-cli status and history: the list's register as the window shows it.
+#include "CliCommandRuns.h"
+#include "print/PlateSequence.h"
+#include "register/ListRegister.h"
+#include "sheet/Failure.h"
+
+namespace {
+
+ListRegister registerOf(const CliCommandLine& line, const RecordDocument& document)
+{
+    ListRegister opened = ListRegister::open(line.positional[0], document.sheet());
+    if (opened.problem)
+        throw Failure(*opened.problem);
+    return opened;
+}
+
+// --set STATUS --records LIST [--note TEXT]: the register is written, the list is not.
+void setStatus(const CliCommandLine& line, const RecordDocument& document, ListRegister& opened)
+{
+    const QString text = *line.value(u"set"_qs);
+    const std::optional<CableStatus> status = statusFromText(text);
+    if (!status)
+        throw UsageError("--set takes 使用中, 計画, 不要 or 撤去済, not " + text.toStdString());
+    const std::optional<QString> list = line.value(u"records"_qs);
+    if (!list)
+        throw UsageError("--set needs --records LIST");
+    const auto rows = rowsOfRecordList(document.sheet(), *list);
+    if (!rows || rows->empty() || !numbersNamingNoRecord(document.sheet(), *list).empty())
+        throw Failure(u"番号指定 \"%1\" の記録がありません。"_qs.arg(*list));
+    const QDate today = line.todayDate();
+    for (int row : *rows)
+        opened.cables.setStatus(opened.rowIds[size_t(row)], *status, today, line.value(u"note"_qs).value_or(QString()));
+    opened.write();
+}
+
+} // namespace
+
+int runStatus(const CliCommandLine& line, QTextStream& out)
+{
+    line.requirePositional(1, 1);
+    const auto document = line.document(line.positional[0]);
+    ListRegister opened = registerOf(line, *document);
+    if (line.value(u"set"_qs))
+        setStatus(line, *document, opened);
+    else if (line.value(u"records"_qs) || line.value(u"note"_qs))
+        throw UsageError("--records and --note go with --set");
+
+    out << "No.\t状態";
+    for (RegisterPlate kind : kRegisterPlates)
+        out << '\t' << plateKindText(kind);
+    out << '\n';
+    for (int row = 1; row < int(opened.rowIds.size()); ++row) {
+        const CableEntry& cable = opened.cableOfRow(row);
+        out << cable.texts[ColNumber] << '\t' << statusText(cable.status);
+        for (RegisterPlate kind : kRegisterPlates)
+            out << '\t' << printStateText(opened.cables.stateOf(cable, kind));
+        out << '\n';
+    }
+    return 0;
+}
+
+int runHistory(const CliCommandLine& line, QTextStream& out)
+{
+    line.requirePositional(1, 1);
+    const auto document = line.document(line.positional[0]);
+    const ListRegister opened = registerOf(line, *document);
+    for (const PrintJobEntry& job : opened.cables.jobs()) {
+        out << u"ジョブ "_qs << job.number << '\t' << job.time.toString(u"yyyy-MM-dd HH:mm"_qs) << '\t'
+            << plateKindText(job.kind) << '\t' << (job.workbook ? u"ブック"_qs : u"印刷"_qs) << '\t' << job.target
+            << u"\t開始位置 "_qs << job.startLabel << u"\t部数 "_qs << job.copies << '\n';
+        for (const JobPlate& plate : job.plates)
+            out << u"\tNo. "_qs << plate.number << '\t' << printReasonText(plate.reason) << u"\tケーブル "_qs
+                << plate.id << '\n';
+    }
+    return 0;
+}
