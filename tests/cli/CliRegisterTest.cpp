@@ -1,0 +1,84 @@
+#include "../TestFiles.h"
+#include "CliRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ListCopy {
+    QTemporaryDir dir;
+    QString list = dir.filePath(u"工事.kav"_qs);
+    QString registerFile = dir.filePath(u"工事.tagrio.json"_qs);
+    ListCopy() { QFile::copy(QStringLiteral(TAGRIO_SAMPLE), list); }
+};
+
+QStringList linesOf(const QString& text) { return text.split(u'\n', Qt::SkipEmptyParts); }
+
+TEST(CliRegister, StatusOfAListWithoutRegisterIsEveryCableInUseAndUnprinted)
+{
+    ListCopy copy;
+    const CliRun run = CliRun::of({u"status"_qs, copy.list});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = linesOf(run.out);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], u"No.\t状態\tA\t幹線\t分岐"_qs);
+    EXPECT_EQ(lines[1], u"1\t使用中\t未印刷\t未印刷\t未印刷"_qs);
+    EXPECT_FALSE(QFile::exists(copy.registerFile)) << "looking writes nothing";
+}
+
+TEST(CliRegister, SetWritesTheRegisterAndLeavesTheListAlone)
+{
+    ListCopy copy;
+    const QByteArray listBefore = readFile(copy.list);
+    const CliRun set = CliRun::of({u"status"_qs, copy.list, u"--set"_qs, u"不要"_qs, u"--records"_qs, u"3-4"_qs,
+                                   u"--note"_qs, u"改修で撤去予定"_qs, u"--today"_qs, u"2026-12-11"_qs});
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_EQ(readFile(copy.list), listBefore);
+    const QByteArray registerText = readFile(copy.registerFile);
+    EXPECT_TRUE(registerText.contains("\"format\":1"));
+    EXPECT_TRUE(registerText.contains("改修で撤去予定"));
+    EXPECT_TRUE(registerText.contains("2026-12-11"));
+
+    const QStringList lines = linesOf(CliRun::of({u"status"_qs, copy.list}).out);
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_TRUE(lines[2].startsWith(u"2\t使用中\t"_qs));
+    EXPECT_TRUE(lines[3].startsWith(u"3\t不要\t"_qs));
+    EXPECT_TRUE(lines[4].startsWith(u"4\t不要\t"_qs));
+    EXPECT_TRUE(lines[5].startsWith(u"5\t使用中\t"_qs));
+}
+
+TEST(CliRegister, MistakesAndADamagedRegisterAreRefusedWithoutWriting)
+{
+    ListCopy copy;
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{u"--set"_qs, u"廃止"_qs, u"--records"_qs, u"3"_qs}, 2, "--set takes"},
+        {{u"--set"_qs, u"不要"_qs}, 2, "--set needs --records"},
+        {{u"--records"_qs, u"3"_qs}, 2, "go with --set"},
+        {{u"--set"_qs, u"不要"_qs, u"--records"_qs, u"999"_qs}, 1, "の記録がありません"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = CliRun::of(QStringList{u"status"_qs, copy.list} + c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.says;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(copy.registerFile)) << c.says;
+    }
+
+    writeFile(copy.registerFile, "{\"format\":1,\"cables\":[");
+    for (const QString& command : {u"status"_qs, u"history"_qs}) {
+        const CliRun run = CliRun::of({command, copy.list});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(copy.registerFile)) << run.err.toStdString();
+    }
+    EXPECT_EQ(readFile(copy.registerFile), QByteArray("{\"format\":1,\"cables\":["));
+}
+
+} // namespace
