@@ -2,9 +2,9 @@
 
 #include "PlateFieldTexts.h"
 
-#include <QCryptographicHash>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -47,17 +47,27 @@ std::optional<PrintReason> printReasonFromText(const QString& text) { return fro
 
 QString plateDigest(const PlateFields& fields)
 {
-    // Names and texts separated by characters no cell can hold, so that moving
-    // text from one field to the next changes the digest.
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // 64-bit FNV-1a over the UTF-16 code units of names and texts, each
+    // followed by a separator no cell holds, so that moving text from one
+    // field to the next changes the digest. Written into register files, so
+    // it must never change: no library hash, whose seed or method may.
+    std::uint64_t digest = 0xcbf29ce484222325ULL;
+    const auto add = [&digest](QStringView text, char16_t end) {
+        const auto addUnit = [&digest](char16_t unit) {
+            for (const std::uint8_t byte : {std::uint8_t(unit & 0xff), std::uint8_t(unit >> 8)}) {
+                digest ^= byte;
+                digest *= 0x100000001b3ULL;
+            }
+        };
+        for (const QChar c : text)
+            addUnit(c.unicode());
+        addUnit(end);
+    };
     for (const PlateField& field : fields) {
-        hash.addData(field.name.toUtf8());
-        hash.addData(QByteArrayView("\x1f", 1));
-        hash.addData(field.text.toUtf8());
-        hash.addData(QByteArrayView("\x1e", 1));
+        add(field.name, 0x1f);
+        add(field.text, 0x1e);
     }
-    // 64 bits tell changed texts apart; the register keeps one per plate printed.
-    return QString::fromLatin1(hash.result().left(8).toHex());
+    return QString::number(digest, 16).rightJustified(16, u'0');
 }
 
 const Record& CableEntry::printedTexts(RegisterPlate kind) const

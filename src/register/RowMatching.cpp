@@ -2,57 +2,77 @@
 
 #include <QHash>
 
-#include <functional>
-
 namespace {
 
-QString joined(const Record& texts, int firstColumn, int endColumn)
-{
-    QString key;
-    for (int column = firstColumn; column < endColumn; ++column) {
-        key += texts[size_t(column)];
-        key += QChar(0x1f);
-    }
-    return key;
-}
+// The columns a pass compares: a half-open range, and whether a row whose
+// columns there are all empty may match at all.
+struct Columns {
+    int first = 0;
+    int end = 0;
+    bool emptyMatches = true;
+    // Also compared: the number (column 0), for a range that starts past it.
+    bool withNumber = false;
 
-QString wholeKey(const Record& texts) { return joined(texts, ColNumber, kColumnCount); }
-QString contentKey(const Record& texts) { return joined(texts, ColFrom1, kColumnCount); }
-QString routeKey(const Record& texts)
-{
-    const bool noRoute = texts[ColFrom1].isEmpty() && texts[ColFrom2].isEmpty() && texts[ColTo1].isEmpty()
-        && texts[ColTo2].isEmpty();
-    return noRoute ? QString() : texts[ColNumber] + QChar(0x1e) + joined(texts, ColFrom1, ColTo2 + 1);
-}
+    bool empty(const Record& texts) const
+    {
+        for (int column = first; column < end; ++column) {
+            if (!texts[size_t(column)].isEmpty())
+                return false;
+        }
+        return true;
+    }
+    bool applies(const Record& texts) const { return emptyMatches || !empty(texts); }
+    size_t hash(const Record& texts) const
+    {
+        size_t seed = withNumber ? qHash(texts[ColNumber]) : 0;
+        for (int column = first; column < end; ++column)
+            seed ^= qHash(texts[size_t(column)]) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+        return seed;
+    }
+    bool equal(const Record& a, const Record& b) const
+    {
+        if (withNumber && a[ColNumber] != b[ColNumber])
+            return false;
+        return std::equal(a.begin() + first, a.begin() + end, b.begin() + first);
+    }
+};
+
+constexpr Columns kWholeRow{ColNumber, kColumnCount};
+constexpr Columns kContent{ColFrom1, kColumnCount};
+constexpr Columns kNumberAndRoute{ColFrom1, ColTo2 + 1, false, true};
 
 struct Matcher {
     CableRegister& cableRegister;
     const RecordSheet& sheet;
-    std::vector<qint64> ids;      // per row; 0 while unmatched
-    QHash<qint64, bool> taken;    // cables already given to a row
+    std::vector<qint64> ids;  // per row; 0 while unmatched
+    QSet<qint64> taken;       // cables already given to a row
 
-    // Gives each unmatched row the first free cable with the same key.
-    void pass(const std::function<QString(const Record&)>& keyOf)
+    // Gives each unmatched row the oldest free cable with the same columns.
+    void pass(const Columns& columns)
     {
-        QHash<QString, std::vector<qint64>> free;
+        QHash<size_t, std::vector<const CableEntry*>> free;
         for (auto it = cableRegister.cables().rbegin(); it != cableRegister.cables().rend(); ++it) {
-            if (!taken.contains(it->id)) {
-                const QString key = keyOf(it->texts);
-                if (!key.isEmpty())
-                    free[key].push_back(it->id); // reversed, so back() is the oldest
-            }
+            if (!taken.contains(it->id) && columns.applies(it->texts))
+                free[columns.hash(it->texts)].push_back(&*it); // reversed, so the oldest is last
         }
         if (free.isEmpty())
             return;
         for (int row = 1; row < int(ids.size()); ++row) {
-            if (ids[size_t(row)] != 0)
+            const Record& texts = sheet.row(row);
+            if (ids[size_t(row)] != 0 || !columns.applies(texts))
                 continue;
-            const auto it = free.find(keyOf(sheet.row(row)));
-            if (it == free.end() || it->empty())
+            const auto bucket = free.find(columns.hash(texts));
+            if (bucket == free.end())
                 continue;
-            ids[size_t(row)] = it->back();
-            taken.insert(it->back(), true);
-            it->pop_back();
+            std::vector<const CableEntry*>& candidates = *bucket;
+            for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
+                if (columns.equal((*candidate)->texts, texts)) {
+                    ids[size_t(row)] = (*candidate)->id;
+                    taken.insert((*candidate)->id);
+                    candidates.erase(std::next(candidate).base());
+                    break;
+                }
+            }
         }
     }
 
@@ -64,10 +84,12 @@ struct Matcher {
             if (ids[size_t(row)] == 0 && entry && !taken.contains(id)
                 && entry->texts[ColNumber] == sheet.cell(ColNumber, row)) {
                 ids[size_t(row)] = id;
-                taken.insert(id, true);
+                taken.insert(id);
             }
         }
     }
+
+    bool allMatched() const { return std::count(ids.begin() + 1, ids.end(), 0) == 0; }
 };
 
 } // namespace
@@ -76,12 +98,14 @@ std::vector<qint64> matchRows(CableRegister& cableRegister, const RecordSheet& s
                               const std::vector<qint64>& previous)
 {
     Matcher matcher{cableRegister, sheet, std::vector<qint64>(size_t(sheet.outputRecordCount()) + 1, 0), {}};
-    matcher.pass(wholeKey);
-    matcher.pass(contentKey);
-    if (mode == MatchMode::Reopened)
-        matcher.pass(routeKey);
-    else
-        matcher.sameRowAsBefore(previous);
+    matcher.pass(kWholeRow);
+    if (!matcher.allMatched()) {
+        matcher.pass(kContent);
+        if (mode == MatchMode::Reopened)
+            matcher.pass(kNumberAndRoute);
+        else
+            matcher.sameRowAsBefore(previous);
+    }
 
     for (int row = 1; row < int(matcher.ids.size()); ++row) {
         qint64& id = matcher.ids[size_t(row)];

@@ -64,7 +64,7 @@ TEST(RegisterFile, DamagedFilesAreRefusedWithTheirNameAndPlace)
     const std::vector<std::pair<QByteArray, const char*>> cases = {
         {good.left(good.size() / 2), "バイト目"},
         {"[]", "全体"},
-        {QByteArray(good).replace("\"format\":1", "\"format\":2"), "形式 2"},
+        {QByteArray(good).replace("\"format\":1", "\"format\":2"), "format 2"},
         {QByteArray(good).replace("\"id\":2", "\"id\":1"), "重複"},
         {QByteArray(good).replace("\"不要\"", "\"廃止\""), "cables[1].status"},
         {QByteArray(good).replace("\"start\":17", "\"start\":0"), "jobs[0].start"},
