@@ -1,5 +1,6 @@
 #include "../TestFiles.h"
 #include "CliRun.h"
+#include "sheet/ListLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,16 @@ TEST(CliRegister, MistakesAndADamagedRegisterAreRefusedWithoutWriting)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.says;
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(copy.registerFile)) << c.says;
+    }
+
+    {
+        // Another program editing the list: its register is not written either.
+        QLockFile other(ListLock::lockPathFor(copy.list));
+        ASSERT_TRUE(other.tryLock());
+        const CliRun run = CliRun::of({u"status"_qs, copy.list, u"--set"_qs, u"不要"_qs, u"--records"_qs, u"3"_qs});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(u"編集中"_qs)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(copy.registerFile));
     }
 
     writeFile(copy.registerFile, "{\"format\":1,\"cables\":[");

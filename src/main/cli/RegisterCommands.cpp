@@ -3,6 +3,7 @@
 #include "print/PlateSequence.h"
 #include "register/ListRegister.h"
 #include "sheet/Failure.h"
+#include "sheet/ListLock.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ void setStatus(const CliCommandLine& line, const RecordDocument& document, ListR
     const auto rows = rowsOfRecordList(document.sheet(), *list);
     if (!rows || rows->empty() || !numbersNamingNoRecord(document.sheet(), *list).empty())
         throw Failure(u"番号指定 \"%1\" の記録がありません。"_qs.arg(*list));
+    // The register is written as the list is saved: never while another
+    // program holds the list.
+    ListLock lock;
+    if (const auto holder = lock.take(line.positional[0]))
+        throw Failure(ListLock::warning(*holder) + u"\n台帳 \"%1\" は書き込みませんでした。"_qs.arg(opened.path));
     const QDate today = line.todayDate();
     for (int row : *rows)
         opened.cables.setStatus(opened.rowIds[size_t(row)], *status, today, line.value(u"note"_qs).value_or(QString()));
