@@ -10,6 +10,7 @@
 #include "main/RecordSheetModel.h"
 #include "main/RecordSheetView.h"
 #include "spreadsheet/DocumentFiles.h"
+#include "spreadsheet/TableFile.h"
 #include "spreadsheet/ui/ImportPreviewDialog.h"
 
 #include <QDir>
@@ -180,7 +181,7 @@ void RealKeysTest::theOpenDialogShowsAWorkbookAtOnceAndRemembersWhere()
     {
         RecordDocument sample;
         sample.pasteText(1, QStringLiteral("1\t受電盤\t\t変圧器盤\r\n"));
-        DocumentFiles::save(sample, workbook);
+        TableFile::write(workbook, sample.sheet());
     }
     QFile note(folder + QStringLiteral("/memo.txt"));
     QVERIFY(note.open(QIODevice::WriteOnly));
