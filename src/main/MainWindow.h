@@ -96,9 +96,9 @@ public:
     bool saveSettings();       // false (after the message) when it failed
     bool loadSettings();       // false when there was nothing to read
 
-    // --- Sheet editing (MainWindowEditing.cpp); rows are the grid's selection ---
-    void deleteCurrentRow();   // after asking
-    bool pasteFromClipboard(); // at the current row; false when refused
+    // --- Sheet editing (MainWindowEditing.cpp); rows are the grid's selection,
+    // and a command on the selected rows does nothing when none is selected ---
+    bool pasteFromClipboard(); // where the selection began; false when refused
     void copySelectedRows();
     void renumberRecords();
     void sortRecords();

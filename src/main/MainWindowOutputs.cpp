@@ -96,9 +96,10 @@ OutputOptions MainWindow::outputOptions() const
     if (labelStock_) {
         options.stock = labelStock_->choice();
         // 選択した行: the rows selected in the record grid.
-        const auto [first, last] = controls_.recordGrid->selectedSheetRows();
-        for (int row = std::max(first, 1); row <= last; ++row)
-            options.stock.selectedRows.push_back(row);
+        if (const auto selected = controls_.recordGrid->selectedSheetRows()) {
+            for (int row = std::max(selected->first, 1); row <= selected->second; ++row)
+                options.stock.selectedRows.push_back(row);
+        }
     }
     options.adjustment = [commands = printCommands_] { return commands->adjustmentOfChosenPrinter(); };
     return options;
