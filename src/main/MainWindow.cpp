@@ -67,6 +67,7 @@ MainWindow::MainWindow(const MainWindowStartup& startup, QWidget* parent)
         connect(&document_, signal, this, &MainWindow::showFileInCaption);
     connect(&document_, &RecordDocument::modifiedChanged, this, &MainWindow::showFileInCaption);
     connectCommands();
+    connectFiles();
     connectEditing();
     connectOutputs();
     setUpWindow();
@@ -93,11 +94,6 @@ void MainWindow::connectCommands()
                                          std::pair{c.helpButton, a.toggleHelp},
                                          std::pair{c.outputPanelButton, a.toggleOutputPanel}})
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    connect(a.open, &QAction::triggered, this, &MainWindow::openRecordFile);
-    connect(a.save, &QAction::triggered, this, &MainWindow::saveRecordFile);
-    connect(a.reopen, &QAction::triggered, this, &MainWindow::reopenFile);
-    connect(a.saveSettings, &QAction::triggered, this, &MainWindow::saveSettings);
-    connect(a.loadSettings, &QAction::triggered, this, &MainWindow::loadSettings);
     connect(a.toggleHelp, &QAction::triggered, this, &MainWindow::toggleHelpPanel);
     connect(a.toggleOutputPanel, &QAction::triggered, this, &MainWindow::toggleOutputPanel);
 
@@ -222,20 +218,9 @@ void MainWindow::followHeight()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (document_.isModified() && prompts_.askUnsavedChanges) {
-        switch (prompts_.askUnsavedChanges()) {
-        case UnsavedChoice::Cancel:
-            event->ignore();
-            return;
-        case UnsavedChoice::Save:
-            if (!saveRecordFile()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case UnsavedChoice::Discard:
-            break;
-        }
+    if (!mayReplaceList()) {
+        event->ignore();
+        return;
     }
     saveSettings(); // a failure has been shown; the program ends anyway
     listLock_.release();

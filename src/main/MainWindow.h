@@ -17,6 +17,7 @@
 #include <memory>
 
 class EntryForm;
+class LabelStockPanel;
 class PrintCommands;
 class RecordSheetModel;
 class SpreadsheetOutputs;
@@ -77,7 +78,7 @@ public:
     bool runOutputPanelToggle();
 
     // Asks about unsaved changes (save / discard / cancel) before the list is
-    // replaced; false when the user keeps the list as it is.
+    // replaced or the window closes; false when the user keeps the list as it is.
     bool mayReplaceList();
     bool openFile(const QString& path); // false (after the message) when it failed
     // The file named on the command line, tried once at the first activation.
@@ -95,9 +96,9 @@ public:
     bool saveSettings();       // false (after the message) when it failed
     bool loadSettings();       // false when there was nothing to read
 
-    // --- Sheet editing (MainWindowEditing.cpp); rows are the grid's selection ---
-    void deleteCurrentRow();   // after asking
-    bool pasteFromClipboard(); // at the current row; false when refused
+    // --- Sheet editing (MainWindowEditing.cpp); rows are the grid's selection,
+    // and a command on the selected rows does nothing when none is selected ---
+    bool pasteFromClipboard(); // where the selection began; false when refused
     void copySelectedRows();
     void renumberRecords();
     void sortRecords();
@@ -137,6 +138,7 @@ private:
     // A maximised window takes the screen's height only, at its fixed width.
     void keepWidthWhenMaximised();
     void connectCommands();
+    void connectFiles();
     void connectEditing();
     void connectOutputs();
     void attachLabelStock();
@@ -154,7 +156,9 @@ private:
     QString dialogFolder() const;
     void togglePanel(QWidget* panel, QPushButton* toggle, const QString& caption, QPushButton* otherToggle);
     void showFailure(const QString& message);
-    // The output panel's choices, the captions in force and the entry form's No. text.
+    // Every output option as the window holds it now: the output panel's
+    // choices, the captions in force, the entry form's No. text, the label
+    // stock group with the grid's selected rows, the chosen printer's adjustment.
     OutputOptions outputOptions() const;
 
     MainWindowStartup startup_;
@@ -174,6 +178,7 @@ private:
     RecordSheetModel* model_ = nullptr;
     std::unique_ptr<SpreadsheetOutputs> spreadsheetOutputs_;
     PrintCommands* printCommands_ = nullptr; // child of the window
+    LabelStockPanel* labelStock_ = nullptr;  // in the output panel
     UndoHistory* undoHistory_ = nullptr;     // child of the window
     MainWindowControls controls_;
     MainWindowActions actions_;

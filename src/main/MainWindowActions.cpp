@@ -21,7 +21,6 @@ constexpr ActionRow kActions[] = {
     {&MainWindowActions::copy, u"copyAction", u"コピー"},
     {&MainWindowActions::paste, u"pasteAction", u"貼り付け"},
     {&MainWindowActions::pasteHere, u"pasteHereAction", u"貼付"},
-    {&MainWindowActions::deleteRow, u"deleteRowAction", u"行削除"},
     {&MainWindowActions::deleteRows, u"deleteRowsAction", u"行削除"},
     {&MainWindowActions::deleteAll, u"deleteAllAction", u"全削除"},
     {&MainWindowActions::renumber, u"renumberAction", u"貼付後のデーター数を再確認"},

@@ -18,7 +18,6 @@ struct MainWindowActions {
     QAction* copy = nullptr;         // コピー: the selected rows, Ctrl+C on the sheet
     QAction* paste = nullptr;        // 貼り付け: paste, sort and renumber as one step, Ctrl+V on the sheet
     QAction* pasteHere = nullptr;    // 貼付: paste only, at the current row
-    QAction* deleteRow = nullptr;    // 行削除 of the current row, after asking
     QAction* deleteRows = nullptr;   // 行削除 of the selected rows (asks for one row)
     QAction* deleteAll = nullptr;    // 全削除
     QAction* renumber = nullptr;     // 貼付後のデーター数を再確認

@@ -48,7 +48,6 @@ void MainWindow::connectEditing()
     connect(a.copy, &QAction::triggered, this, &MainWindow::copySelectedRows);
     connect(a.paste, &QAction::triggered, this, &MainWindow::pasteSortAndRenumber);
     connect(a.pasteHere, &QAction::triggered, this, &MainWindow::pasteFromClipboard);
-    connect(a.deleteRow, &QAction::triggered, this, &MainWindow::deleteCurrentRow);
     connect(a.deleteRows, &QAction::triggered, this, &MainWindow::deleteSelectedRows);
     connect(a.deleteAll, &QAction::triggered, this, &MainWindow::deleteAllRecords);
     connect(a.renumber, &QAction::triggered, this, &MainWindow::renumberRecords);
@@ -65,15 +64,10 @@ void MainWindow::showPopupMenu(QPoint sheetPoint)
         MainWindowRules::popupScreenPoint(sheetPoint, frameGeometry().topLeft(), controls_.recordGrid->pos()));
 }
 
-void MainWindow::deleteCurrentRow()
-{
-    document_.deleteRow(controls_.recordGrid->currentSheetRow(), prompts_.askYesNo);
-}
-
 bool MainWindow::pasteFromClipboard()
 {
     try {
-        document_.pasteText(controls_.recordGrid->currentSheetRow(), QGuiApplication::clipboard()->text());
+        document_.pasteText(controls_.recordGrid->anchorSheetRow(), QGuiApplication::clipboard()->text());
     } catch (const Failure& failure) {
         showFailure(failure.message());
         return false;
@@ -83,7 +77,10 @@ bool MainWindow::pasteFromClipboard()
 
 void MainWindow::copySelectedRows()
 {
-    const auto [first, last] = controls_.recordGrid->selectedSheetRows();
+    const auto selected = controls_.recordGrid->selectedSheetRows();
+    if (!selected)
+        return;
+    const auto [first, last] = *selected;
     QGuiApplication::clipboard()->setText(SheetEditing::copyText(document_.sheet(), std::max(first, 1), last));
 }
 
@@ -104,9 +101,10 @@ void MainWindow::pasteSortAndRenumber()
 void MainWindow::deleteSelectedRows()
 {
     RecordSheetView* grid = controls_.recordGrid;
-    if (!grid->hasSelectedRows())
+    const auto selected = grid->selectedSheetRows();
+    if (!selected)
         return;
-    auto [first, last] = grid->selectedSheetRows();
+    const auto [first, last] = *selected;
     document_.deleteRows(first, last, prompts_.askYesNo);
     // The rows below moved up into the deleted ones' place: the first of
     // them is the one the next command works on.

@@ -9,12 +9,24 @@
 #include "sheet/FileWrite.h"
 #include "sheet/RecordFile.h"
 #include "spreadsheet/DocumentFiles.h"
+#include "spreadsheet/TableFile.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+
+void MainWindow::connectFiles()
+{
+    const MainWindowActions& a = actions_;
+    connect(a.open, &QAction::triggered, this, &MainWindow::openRecordFile);
+    connect(a.save, &QAction::triggered, this, &MainWindow::saveRecordFile);
+    connect(a.reopen, &QAction::triggered, this, &MainWindow::reopenFile);
+    connect(a.saveSettings, &QAction::triggered, this, &MainWindow::saveSettings);
+    connect(a.loadSettings, &QAction::triggered, this, &MainWindow::loadSettings);
+}
 
 QString MainWindow::dialogFolder() const
 {
@@ -63,7 +75,10 @@ bool MainWindow::saveRecordFile()
         FileWrite::refuseUnwritable(target, exported ? FileWrite::Contents::Output : FileWrite::Contents::RecordFile);
         if (!mayWriteOver(target))
             return false;
-        DocumentFiles::save(document_, chosen);
+        if (exported)
+            TableFile::write(chosen, document_.sheet());
+        else
+            document_.save(chosen);
     } catch (const Failure& failure) {
         showFailure(failure.message());
         return false;

@@ -42,7 +42,8 @@ void MainWindow::connectOutputs()
     spreadsheetOutputs_ = std::make_unique<SpreadsheetOutputs>(this, c.busyBanner, c.outputProgress);
     PrintJobHooks printHooks;
     printHooks.showResolution = showResolutionIn(c.resolutionXLabel, c.resolutionYLabel);
-    printCommands_ = new PrintCommands(this, document_.sheet(), [this] { return outputOptions(); }, std::move(printHooks));
+    printCommands_ =
+        new PrintCommands(this, document_.sheet(), [this] { return outputOptions(); }, std::move(printHooks));
 
     for (const auto& [button, action] :
          {std::pair{c.templateButton, a.createTemplate}, std::pair{c.typeAWorkbookButton, a.createTypeA},
@@ -68,17 +69,9 @@ void MainWindow::connectOutputs()
 void MainWindow::attachLabelStock()
 {
     // In the output panel's free room right of the plate groups, above its icon.
-    auto* panel = new LabelStockPanel(controls_.outputPanel);
-    panel->setGeometry(540, 18, 504, 124);
-    // 選択した行: the rows selected in the record grid.
-    const auto selectedRows = [this] {
-        const auto [first, last] = controls_.recordGrid->selectedSheetRows();
-        std::vector<int> rows;
-        for (int row = std::max(first, 1); row <= last; ++row)
-            rows.push_back(row);
-        return rows;
-    };
-    printCommands_->attachLabelStock(panel, selectedRows);
+    labelStock_ = new LabelStockPanel(controls_.outputPanel);
+    labelStock_->setGeometry(540, 18, 504, 124);
+    printCommands_->attachLabelStock(labelStock_);
 }
 
 // The trunk and branch print buttons share one place; the size choice shows one.
@@ -89,7 +82,7 @@ void MainWindow::showPrintButtonForSize()
     controls_.branchPrintButton->setVisible(!trunk);
     // The label stock picture shows the stock of the plate size chosen.
     if (printCommands_)
-        printCommands_->showPlateKind(trunk ? PlateKind::TypeBTrunk : PlateKind::TypeBBranch);
+        printCommands_->showPlateKind(typeBKindOf(chosenPlateSize(controls_)));
 }
 
 OutputOptions MainWindow::outputOptions() const
@@ -100,6 +93,15 @@ OutputOptions MainWindow::outputOptions() const
     options.captions = document_.settings();
     if (entryForm_)
         options.noBoxText = entryForm_->noBoxText();
+    if (labelStock_) {
+        options.stock = labelStock_->choice();
+        // 選択した行: the rows selected in the record grid.
+        if (const auto selected = controls_.recordGrid->selectedSheetRows()) {
+            for (int row = std::max(selected->first, 1); row <= selected->second; ++row)
+                options.stock.selectedRows.push_back(row);
+        }
+    }
+    options.adjustment = [commands = printCommands_] { return commands->adjustmentOfChosenPrinter(); };
     return options;
 }
 

@@ -69,36 +69,29 @@ void RecordSheetView::setColumnWidths(const std::array<int, 11>& widths)
         setColumnWidth(c, widths[static_cast<size_t>(c)]);
 }
 
-bool RecordSheetView::hasSelectedRows() const
-{
-    return selectionModel() && selectionModel()->hasSelection();
-}
-
-int RecordSheetView::currentSheetRow() const
+int RecordSheetView::anchorSheetRow() const
 {
     const QModelIndex current = selectionModel() ? selectionModel()->currentIndex() : QModelIndex();
     const int currentRow = current.isValid() ? RecordSheetModel::sheetRow(current.row()) : 1;
-    if (!hasSelectedRows())
+    const auto selected = selectedSheetRows();
+    if (!selected)
         return currentRow;
-    const auto [first, last] = selectedSheetRows();
     // Shift moves the current index; the block began at its other end.
-    return currentRow == first ? last : first;
+    return currentRow == selected->first ? selected->second : selected->first;
 }
 
-std::pair<int, int> RecordSheetView::selectedSheetRows() const
+std::optional<std::pair<int, int>> RecordSheetView::selectedSheetRows() const
 {
     const QItemSelection selection = selectionModel() ? selectionModel()->selection() : QItemSelection{};
-    if (selection.isEmpty()) {
-        const int row = currentSheetRow();
-        return {row, row};
-    }
+    if (selection.isEmpty())
+        return std::nullopt;
     int top = selection.first().top();
     int bottom = selection.first().bottom();
     for (const QItemSelectionRange& range : selection) {
         top = std::min(top, range.top());
         bottom = std::max(bottom, range.bottom());
     }
-    return {RecordSheetModel::sheetRow(top), RecordSheetModel::sheetRow(bottom)};
+    return std::pair{RecordSheetModel::sheetRow(top), RecordSheetModel::sheetRow(bottom)};
 }
 
 void RecordSheetView::selectSheetRows(int from, int to)
@@ -126,8 +119,10 @@ void RecordSheetView::showFromFirstRow()
 
 void RecordSheetView::rememberSelection()
 {
-    const auto [first, last] = selectedSheetRows();
-    remembered_ = {hasSelectedRows(), first, last, currentSheetRow()};
+    const auto selected = selectedSheetRows();
+    const int anchor = anchorSheetRow();
+    remembered_ = {selected.has_value(), selected ? selected->first : anchor, selected ? selected->second : anchor,
+                   anchor};
 }
 
 void RecordSheetView::restoreSelection()

@@ -2,6 +2,9 @@
 
 #include <QTableView>
 
+#include <optional>
+#include <utility>
+
 class RecordSheetModel;
 
 // A cell of the record sheet in sheet coordinates; (-1, -1) for a point that
@@ -24,13 +27,13 @@ public:
 
     void setSheetModel(RecordSheetModel* model);
 
-    // The sheet row at which the current selection began: the end of the
-    // selected block away from the current index, which Shift moves (row 1
-    // until the user selects another one).
-    int currentSheetRow() const;
-    // The first and last selected sheet rows; the current row when nothing is selected.
-    std::pair<int, int> selectedSheetRows() const;
-    bool hasSelectedRows() const;
+    // Where a paste starts: the sheet row at which the selection began (the
+    // end of the selected block away from the current index, which Shift
+    // moves), or the current row when nothing is selected (row 1 after 開く).
+    int anchorSheetRow() const;
+    // The first and last selected sheet rows; none when nothing is selected,
+    // and each command decides what it does then.
+    std::optional<std::pair<int, int>> selectedSheetRows() const;
     // Selects the sheet rows between `from` and `to`, as a press on `from`
     // and Shift+click on `to` would: `to` is the current row.
     void selectSheetRows(int from, int to);

@@ -14,3 +14,6 @@
 // kind's sheet does not stop its check; a record choice or copy count that
 // makes no plates is told instead of any finding.
 QString fitCheckReport(const OutputOptions& options, const RecordSheet& sheet, const std::vector<PlateKind>& kinds);
+
+// The fit check's findings as the user reads them, one line each; empty when everything fits.
+QString overlongReport(const std::vector<OverlongText>& overlong);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FitCheck.h"
 #include "PlateFrames.h"
 #include "PlateSequence.h"
 
@@ -18,8 +17,12 @@ struct LabelStockChoice {
     int startPosition = 1;
     Records records = Records::All;
     QString list;                  // for Listed: "3-7,12"
-    std::vector<int> selectedRows; // for SelectedRows: the sheet's selected record rows
+    std::vector<int> selectedRows; // for SelectedRows: the sheet's selected rows; empty when none is
     int copies = 1;
+
+    // The selected rows are chosen and none is selected: a print has nothing
+    // to print and nothing to tell.
+    bool selectsNothing() const { return records == Records::SelectedRows && selectedRows.empty(); }
 };
 
 // Why a choice makes no plates: the message (Japanese) for the user and the
@@ -38,6 +41,3 @@ std::variant<PlateSelection, ChoiceProblem> plateSelectionFor(const LabelStockCh
 
 // The rows a selection prints, every record when it names none.
 std::vector<int> rowsOf(const PlateSelection& selection, const RecordSheet& sheet);
-
-// The fit check's findings as the user reads them, one line each; empty when everything fits.
-QString overlongReport(const std::vector<OverlongText>& overlong);

@@ -5,7 +5,8 @@
 
 namespace {
 
-std::unique_ptr<PageSource> platesOf(const RecordSheet& sheet, const OutputOptions& options, PlateKind kind,
+// The page painter of `kind`.
+std::unique_ptr<PageSource> painterFor(const RecordSheet& sheet, const OutputOptions& options, PlateKind kind,
                                       const PlateSelection& selection)
 {
     if (kind == PlateKind::TypeA)
@@ -16,7 +17,7 @@ std::unique_ptr<PageSource> platesOf(const RecordSheet& sheet, const OutputOptio
 
 } // namespace
 
-PlateKind plateKindOf(PlateSize size)
+PlateKind typeBKindOf(PlateSize size)
 {
     return size == PlateSize::Trunk ? PlateKind::TypeBTrunk : PlateKind::TypeBBranch;
 }
@@ -24,7 +25,7 @@ PlateKind plateKindOf(PlateSize size)
 PlatePrint::PlatePrint(const RecordSheet& sheet, const OutputOptions& options, PlateKind kind,
                        const PlateSelection& selection)
     : sheet_(sheet), kind_(kind), selection_(selection), captions_(options.captions), order_(options.order),
-      noBoxText_(options.noBoxText), plates_(platesOf(sheet, options, kind, selection)),
+      noBoxText_(options.noBoxText), plates_(painterFor(sheet, options, kind, selection)),
       adjusted_(*plates_, options.adjustment)
 {
 }

@@ -27,7 +27,8 @@ struct OutputOptions {
     std::function<PageAdjustment()> adjustment = [] { return PageAdjustment{}; };
 };
 
-PlateKind plateKindOf(PlateSize size);
+// The type B plates of a size.
+PlateKind typeBKindOf(PlateSize size);
 
 // The plates of one print or preview: what it prints where, ready to draw.
 class PlatePrint {

@@ -92,6 +92,7 @@ void TypeAPlates::drawPlate(LayoutSurface& surface, int plateTop, int row, const
 {
     const QPoint raise = textRaise(surface);
     const auto at = [plateTop](int x, int offset) { return QPoint(x, plateTop + offset); };
+    const PlateTexts texts = PlateTexts::of(record, order_);
 
     // Only the record's own texts carry a line name: they are what a fit check weighs.
     surface.setLineName(QString());
@@ -100,14 +101,15 @@ void TypeAPlates::drawPlate(LayoutSurface& surface, int plateTop, int row, const
     if (row > 0)
         surface.text(at(kNumberX, kLineOffsets[0]), QStringLiteral("No.") + QString::number(row), kLabelPoints, raise);
     surface.setLineName(captions_[0]);
-    drawRoute(surface, plateTop, record);
+    drawRoute(surface, plateTop, texts);
 
     surface.setLineName(captions_[1]);
-    surface.text(at(kTextX, kLineOffsets[1]), NameplateTexts::circuitText(record), kTextPoints, raise);
-    const std::array<Column, 4> lowerColumns = {ColPurpose, ColConstructionDate, ColConstructor, ColManufactureYear};
-    for (size_t i = 0; i < lowerColumns.size(); ++i) {
+    surface.text(at(kTextX, kLineOffsets[1]), texts.circuitLine, kTextPoints, raise);
+    const std::array<PlateText, 4> lowerLines = {&PlateTexts::purpose, &PlateTexts::constructionDate,
+                                                 &PlateTexts::constructor, &PlateTexts::manufactureYear};
+    for (size_t i = 0; i < lowerLines.size(); ++i) {
         surface.setLineName(captions_[i + 2]);
-        surface.text(at(kTextX, kLineOffsets[i + 2]), record[lowerColumns[i]], kTextPoints, raise);
+        surface.text(at(kTextX, kLineOffsets[i + 2]), texts.*lowerLines[i], kTextPoints, raise);
     }
 
     const int left = kFrameLeft;
@@ -124,15 +126,13 @@ void TypeAPlates::drawPlate(LayoutSurface& surface, int plateTop, int row, const
     surface.line({kRightCutMarkX, cutY}, {kRightCutMarkX + kCutMarkLength, cutY}, kCutMarkPen);
 }
 
-void TypeAPlates::drawRoute(LayoutSurface& surface, int plateTop, const Record& record) const
+void TypeAPlates::drawRoute(LayoutSurface& surface, int plateTop, const PlateTexts& texts) const
 {
     const QPoint raise = textRaise(surface);
-    const QString oneLine = NameplateTexts::routeText(record, order_);
-    if (TextCodec::byteWidth(oneLine) <= kOneLineRouteBytes) {
-        surface.text({kTextX, plateTop + kLineOffsets[0]}, oneLine, kTextPoints, raise);
+    if (TextCodec::byteWidth(texts.route) <= kOneLineRouteBytes) {
+        surface.text({kTextX, plateTop + kLineOffsets[0]}, texts.route, kTextPoints, raise);
         return;
     }
-    const auto [fromLine, toLine] = NameplateTexts::twoLineRouteText(record, order_);
-    surface.text({kTextX, plateTop + kTwoLineRouteOffsets[0]}, fromLine, kTwoLineRoutePoints, raise);
-    surface.text({kTextX, plateTop + kTwoLineRouteOffsets[1]}, toLine, kTwoLineRoutePoints, raise);
+    surface.text({kTextX, plateTop + kTwoLineRouteOffsets[0]}, texts.twoLineRoute.fromLine, kTwoLineRoutePoints, raise);
+    surface.text({kTextX, plateTop + kTwoLineRouteOffsets[1]}, texts.twoLineRoute.toLine, kTwoLineRoutePoints, raise);
 }

@@ -37,7 +37,7 @@ public:
     static QString printedCaption(int n, const QString& caption);
 
 private:
-    void drawRoute(LayoutSurface& surface, int plateTop, const Record& record) const;
+    void drawRoute(LayoutSurface& surface, int plateTop, const PlateTexts& texts) const;
 
     const RecordSheet& sheet_;
     PlateSequence sequence_;

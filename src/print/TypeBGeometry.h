@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sheet/NameplateTexts.h"
 #include "sheet/PlateSize.h"
-#include "sheet/RecordSheet.h"
 
 #include <array>
 
@@ -30,7 +30,7 @@ struct CountedText {
     static constexpr int kOneLineMax = 6;
     static constexpr int kPerRow = 6;
 
-    Column column;
+    PlateText text; // which of a record's plate texts the cell shows
     int anchor;
     int twoLinePoints;
     int twoLineShift;
@@ -44,7 +44,7 @@ struct CountedText {
 struct WidthText {
     static constexpr int kPerRow = 14;
 
-    Column column;
+    PlateText text; // which of a record's plate texts the cell shows
     int anchor;
     int oneLineMaxBytes;
     int twoLinePoints;

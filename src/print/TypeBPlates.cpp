@@ -84,21 +84,22 @@ void TypeBPlates::drawPage(LayoutSurface& surface, int page) const
 void TypeBPlates::drawPlateTexts(LayoutSurface& surface, QPoint base, const Record& record) const
 {
     const TypeBGeometry& g = geometry_;
-    const Record& names = RecordSheet::headerTexts();
+    const PlateTexts texts = PlateTexts::of(record, TextOrder::Standard);
     surface.setLineName(QString());
     drawFixed(surface, base, g.noBox, noBoxText_);
     drawFixed(surface, base, g.from, QStringLiteral("自"));
     drawFixed(surface, base, g.to, QStringLiteral("至"));
-    surface.setLineName(names[g.circuit.column]);
-    drawCounted(surface, base, g.circuit, record[g.circuit.column]);
-    surface.setLineName(names[g.cableType.column]);
-    drawByWidth(surface, base, g.cableType, record[g.cableType.column]);
+    surface.setLineName(NameplateTexts::columnHeading(g.circuit.text));
+    drawCounted(surface, base, g.circuit, texts.*g.circuit.text);
+    surface.setLineName(NameplateTexts::columnHeading(g.cableType.text));
+    drawByWidth(surface, base, g.cableType, texts.*g.cableType.text);
     for (const CountedText& name : g.names) {
-        surface.setLineName(names[name.column]);
-        drawCounted(surface, base, name, record[name.column]);
+        surface.setLineName(NameplateTexts::columnHeading(name.text));
+        drawCounted(surface, base, name, texts.*name.text);
     }
-    surface.setLineName(names[ColConstructor] + u"・"_qs + names[ColConstructionDate]);
-    drawDateLine(surface, base, record);
+    surface.setLineName(NameplateTexts::columnHeading(&PlateTexts::constructor) + u"・"_qs
+                        + NameplateTexts::columnHeading(&PlateTexts::constructionDate));
+    drawDateLine(surface, base, texts);
 }
 
 void TypeBPlates::drawPlateLines(LayoutSurface& surface, QPoint base) const
@@ -170,17 +171,16 @@ int TypeBPlates::dateLineOffset(int characters)
     return kOffsets[static_cast<size_t>(std::clamp(characters - 14, 0, 8))];
 }
 
-void TypeBPlates::drawDateLine(LayoutSurface& surface, QPoint base, const Record& record) const
+void TypeBPlates::drawDateLine(LayoutSurface& surface, QPoint base, const PlateTexts& texts) const
 {
     const DateLineCells& cells = geometry_.dateLine;
-    const QString line = NameplateTexts::dateLine(record);
-    const int m = TextCodec::characterCount(line);
+    const int m = TextCodec::characterCount(texts.dateLine);
     if (m <= kOneLineDateMax) {
-        surface.text(base + QPoint(cells.anchor + dateLineOffset(m), cells.oneLineY), line, cells.oneLinePoints);
+        surface.text(base + QPoint(cells.anchor + dateLineOffset(m), cells.oneLineY), texts.dateLine,
+                     cells.oneLinePoints);
         return;
     }
-    const QString& constructor = record[ColConstructor];
-    const int x = cells.anchor + dateLineOffset(TextCodec::characterCount(constructor));
-    surface.text(base + QPoint(x, cells.constructorY), constructor, cells.twoLinePoints);
-    surface.text(base + QPoint(x, cells.dateY), record[ColConstructionDate], cells.twoLinePoints);
+    const int x = cells.anchor + dateLineOffset(TextCodec::characterCount(texts.constructor));
+    surface.text(base + QPoint(x, cells.constructorY), texts.constructor, cells.twoLinePoints);
+    surface.text(base + QPoint(x, cells.dateY), texts.constructionDate, cells.twoLinePoints);
 }

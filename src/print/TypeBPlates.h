@@ -36,7 +36,7 @@ public:
 private:
     void drawCounted(LayoutSurface& surface, QPoint base, const CountedText& cell, const QString& text) const;
     void drawByWidth(LayoutSurface& surface, QPoint base, const WidthText& cell, const QString& text) const;
-    void drawDateLine(LayoutSurface& surface, QPoint base, const Record& record) const;
+    void drawDateLine(LayoutSurface& surface, QPoint base, const PlateTexts& texts) const;
 
     const RecordSheet& sheet_;
     const TypeBGeometry& geometry_;

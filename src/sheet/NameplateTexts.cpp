@@ -53,4 +53,47 @@ QString dateLine(const Record& record)
     return record[ColConstructionDate] + QStringLiteral(" / ") + record[ColConstructor];
 }
 
+namespace {
+
+struct ColumnText {
+    PlateText text;
+    Column column;
+};
+
+constexpr std::array<ColumnText, 10> kColumnTexts = {{
+    {&PlateTexts::from1, ColFrom1},
+    {&PlateTexts::from2, ColFrom2},
+    {&PlateTexts::to1, ColTo1},
+    {&PlateTexts::to2, ColTo2},
+    {&PlateTexts::circuit, ColCircuit},
+    {&PlateTexts::cableType, ColCableType},
+    {&PlateTexts::purpose, ColPurpose},
+    {&PlateTexts::constructionDate, ColConstructionDate},
+    {&PlateTexts::constructor, ColConstructor},
+    {&PlateTexts::manufactureYear, ColManufactureYear},
+}};
+
+} // namespace
+
+QString columnHeading(PlateText text)
+{
+    for (const ColumnText& known : kColumnTexts) {
+        if (known.text == text)
+            return RecordSheet::headerTexts()[known.column];
+    }
+    return {};
+}
+
 } // namespace NameplateTexts
+
+PlateTexts PlateTexts::of(const Record& record, TextOrder order)
+{
+    PlateTexts texts;
+    texts.route = NameplateTexts::routeText(record, order);
+    texts.twoLineRoute = NameplateTexts::twoLineRouteText(record, order);
+    texts.circuitLine = NameplateTexts::circuitText(record);
+    texts.dateLine = NameplateTexts::dateLine(record);
+    for (const auto& [text, column] : NameplateTexts::kColumnTexts)
+        texts.*text = record[column];
+    return texts;
+}

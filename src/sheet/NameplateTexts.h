@@ -34,3 +34,26 @@ QString circuitText(const Record& record);
 QString dateLine(const Record& record);
 
 } // namespace NameplateTexts
+
+// Every text a printed plate shows of one record, composed once, so that a
+// page painter only chooses where each goes and draws it.
+struct PlateTexts {
+    QString route;                          // NameplateTexts::routeText
+    NameplateTexts::TwoLineRoute twoLineRoute; // for a route too wide for one line
+    QString circuitLine;                    // NameplateTexts::circuitText
+    QString dateLine;                       // NameplateTexts::dateLine
+    // Texts of one column each, as the record holds them.
+    QString from1, from2, to1, to2;
+    QString circuit, cableType, purpose, constructionDate, constructor, manufactureYear;
+
+    static PlateTexts of(const Record& record, TextOrder order);
+};
+
+// One of the texts above, as a layout table names the text a cell shows.
+using PlateText = QString PlateTexts::*;
+
+namespace NameplateTexts {
+// The heading of the column a one-column text comes from, which names its
+// plate line; empty for a composed text.
+QString columnHeading(PlateText text);
+} // namespace NameplateTexts

@@ -128,15 +128,15 @@ void RecordDocument::setCompanyName(const QString& name)
 
 void RecordDocument::pasteText(int startRow, QStringView clipboardText)
 {
-    applyEdit([&](RecordSheet& sheet) { SheetEditing::paste(sheet, startRow, clipboardText); });
+    editAsOneStep([&](RecordSheet& sheet) { SheetEditing::paste(sheet, startRow, clipboardText); });
 }
 
 void RecordDocument::sortRecords()
 {
     // The step keeps the new order rather than the rows themselves.
-    Notifier recordOrder(*this);
+    StepRecording recording(*this);
     try {
-        recordOrder.reorder = SheetEditing::sort(sheet_);
+        recording.reorder = SheetEditing::sort(sheet_);
     } catch (...) {
         // A failed sort just ends; the sheet stays as far as it got.
     }
@@ -144,40 +144,40 @@ void RecordDocument::sortRecords()
 
 void RecordDocument::renumberRecords()
 {
-    applyEdit([](RecordSheet& sheet) { renumber(sheet); });
+    editAsOneStep([](RecordSheet& sheet) { renumber(sheet); });
 }
 
 bool RecordDocument::deleteRow(int row, const SheetEditing::ConfirmDelete& confirm)
 {
-    return applyEdit([&](RecordSheet& sheet) {
+    return editAsOneStep([&](RecordSheet& sheet) {
         return SheetEditing::deleteRow(sheet, row, SheetEditing::DeleteMode::Ask, confirm);
     });
 }
 
 void RecordDocument::deleteRows(int first, int last, const SheetEditing::ConfirmDelete& confirm)
 {
-    applyEdit([&](RecordSheet& sheet) { SheetEditing::deleteRows(sheet, first, last, confirm); });
+    editAsOneStep([&](RecordSheet& sheet) { SheetEditing::deleteRows(sheet, first, last, confirm); });
 }
 
 void RecordDocument::deleteAllRecords()
 {
-    applyEdit([](RecordSheet& sheet) { SheetEditing::deleteAll(sheet); });
+    editAsOneStep([](RecordSheet& sheet) { SheetEditing::deleteAll(sheet); });
 }
 
 void RecordDocument::registerRecord(int row, const Record& texts, bool newRecord)
 {
-    applyEdit([&](RecordSheet& sheet) { SheetEditing::writeRecord(sheet, row, texts, newRecord); });
+    editAsOneStep([&](RecordSheet& sheet) { SheetEditing::writeRecord(sheet, row, texts, newRecord); });
 }
 
 void RecordDocument::replaceSheet(RecordSheet sheet)
 {
-    applyEdit([&](RecordSheet& current) { current = std::move(sheet); });
+    editAsOneStep([&](RecordSheet& current) { current = std::move(sheet); });
 }
 
 // --- Undo steps ---------------------------------------------------------------
 
 
-void RecordDocument::finishEdit(std::optional<RecordSheet> before, const std::vector<int>* reorder) noexcept
+void RecordDocument::recordEditedStep(std::optional<RecordSheet> before, const std::vector<int>* reorder) noexcept
 {
     if (before) {
         try {

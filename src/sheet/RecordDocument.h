@@ -126,19 +126,21 @@ Q_SIGNALS:
     void historyReset();
 
 private:
-    // Tells the views once the edit is over, even when it ended in a throw,
-    // and records the step when someone keeps them. The copy of the sheet
-    // before the edit shares its rows, so taking it costs a pointer per row.
-    class Notifier {
+    // Records one edit as an undo step: it keeps the sheet as it was before
+    // the edit and, when the edit is over (even when it ended in a throw),
+    // hands the difference on as one step (recordEditedStep) and tells the
+    // views. The copy of the sheet shares its rows, so taking it costs a
+    // pointer per row.
+    class StepRecording {
     public:
-        explicit Notifier(RecordDocument& document) : document_(document)
+        explicit StepRecording(RecordDocument& document) : document_(document)
         {
             if (document_.recordsSteps())
                 before_ = document_.sheet_;
         }
-        ~Notifier() { document_.finishEdit(std::move(before_), reorder.empty() ? nullptr : &reorder); }
-        Notifier(const Notifier&) = delete;
-        Notifier& operator=(const Notifier&) = delete;
+        ~StepRecording() { document_.recordEditedStep(std::move(before_), reorder.empty() ? nullptr : &reorder); }
+        StepRecording(const StepRecording&) = delete;
+        StepRecording& operator=(const StepRecording&) = delete;
 
         std::vector<int> reorder; // how a sort reordered the record rows
 
@@ -147,17 +149,18 @@ private:
         std::optional<RecordSheet> before_;
     };
 
-    // Runs an edit of this class on the sheet, then tells the views, even
-    // when the edit throws. Whatever the edit returns is passed back.
+    // Runs an edit of this class on the sheet as one recorded step, then
+    // tells the views, even when the edit throws. Whatever the edit returns
+    // is passed back.
     template <typename Edit>
-    decltype(auto) applyEdit(Edit&& edit)
+    decltype(auto) editAsOneStep(Edit&& edit)
     {
-        const Notifier notifyAfterwards(*this);
+        const StepRecording recording(*this);
         return std::forward<Edit>(edit)(sheet_);
     }
 
     bool recordsSteps() const { return recordingSteps_; }
-    void finishEdit(std::optional<RecordSheet> before, const std::vector<int>* reorder) noexcept;
+    void recordEditedStep(std::optional<RecordSheet> before, const std::vector<int>* reorder) noexcept;
     void recordStep(DocumentChange step);
     void closeStepGroup();
     void contentChanged();

@@ -151,13 +151,12 @@ bool deleteRow(RecordSheet& sheet, int t, DeleteMode mode, const ConfirmDelete& 
     return true;
 }
 
-void deleteRows(RecordSheet& sheet, int ny1, int& uy1, const ConfirmDelete& confirm)
+void deleteRows(RecordSheet& sheet, int first, int last, const ConfirmDelete& confirm)
 {
-    if (ny1 == 0 || uy1 == 0)
+    if (first == 0 || last == 0)
         return;
-    const int top = std::min(ny1, uy1);
-    const int bottom = std::max(ny1, uy1);
-    uy1 = top;
+    const int top = std::min(first, last);
+    const int bottom = std::max(first, last);
     if (top == bottom) {
         deleteRow(sheet, top, DeleteMode::Ask, confirm);
     } else if (top >= 1) {

@@ -36,10 +36,9 @@ enum class DeleteMode { Ask, NoQuestion };
 // row goes only when confirm returns true. Returns whether it was deleted.
 bool deleteRow(RecordSheet& sheet, int t, DeleteMode mode, const ConfirmDelete& confirm);
 
-// Deletes the rows between the left press row ny1 and the release row uy1
-// (asking only when they are the same row), then renumbers. Nothing happens
-// when either lies on the header row. Sets uy1 to the top row.
-void deleteRows(RecordSheet& sheet, int ny1, int& uy1, const ConfirmDelete& confirm);
+// Deletes rows first..last, in either order (asking only when they are the
+// same row), then renumbers. Nothing happens when either lies on the header row.
+void deleteRows(RecordSheet& sheet, int first, int last, const ConfirmDelete& confirm);
 
 // Empties every record row and sets the record count to 0.
 void deleteAll(RecordSheet& sheet);

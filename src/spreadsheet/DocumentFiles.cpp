@@ -126,12 +126,4 @@ bool isTablePath(const QString& path)
     return false;
 }
 
-void save(RecordDocument& document, const QString& chosenPath)
-{
-    if (isTablePath(chosenPath))
-        TableFile::write(chosenPath, document.sheet());
-    else
-        document.save(chosenPath);
-}
-
 } // namespace DocumentFiles

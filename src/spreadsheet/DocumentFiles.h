@@ -11,7 +11,8 @@
 #include <optional>
 
 // The files the window's 開く and 保存 (and tagrio-cli import and export) deal
-// in: record files, and cable lists kept as .xlsx or .csv tables.
+// in: record files, and cable lists kept as .xlsx or .csv tables. A record
+// file is saved by RecordDocument::save; a table is written by TableFile.
 namespace DocumentFiles {
 
 // The dialogs' file types, joined with ";;" as the file dialogs take them.
@@ -49,12 +50,8 @@ using TableConfirmation = std::function<std::optional<TableLayout>(const Importe
 std::optional<QStringList> openConfirmed(RecordDocument& document, const QString& path,
                                          const TableConfirmation& confirm);
 
-// A name ending in .xlsx or .csv (any case) is a table export.
+// A name ending in .xlsx or .csv (any case) is a table export, which 保存
+// writes with TableFile::write.
 bool isTablePath(const QString& path);
-
-// A table path (isTablePath) exports the list and leaves the document's file
-// name and modified state alone; any other path saves the record file.
-// Throws Failure.
-void save(RecordDocument& document, const QString& chosenPath);
 
 } // namespace DocumentFiles

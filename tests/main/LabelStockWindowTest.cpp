@@ -8,8 +8,11 @@
 #include "print/ui/PrintCommands.h"
 #include "print/ui/StockPositionPicture.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -168,6 +171,33 @@ private Q_SLOTS:
         QCOMPARE(wordsOf(words, u"No.6"_qs).size(), size_t(1));
         QVERIFY(qAbs(wordsOf(words, u"No.5"_qs).at(0).y - numberTop(1)) < 0.3);
         QVERIFY(wordsOf(words, u"No.7"_qs).empty());
+    }
+
+    // Right after 開く nothing is selected: the commands on the selected rows
+    // leave the clipboard, the list and the printer alone, and say nothing.
+    void commandsOnTheSelectionDoNothingRightAfterOpen()
+    {
+        openWindow(8);
+        const QString list = fx->path(u"list.kav"_qs);
+        fx->window->document().save(list);
+        fx->prompts.openAnswer = list;
+        fx->child<QAction>("openAction")->trigger();
+        QVERIFY(fx->prompts.errors.isEmpty());
+
+        QGuiApplication::clipboard()->setText(u"before"_qs);
+        QTest::keyClick(fx->grid(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(fx->grid(), Qt::Key_Delete);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
+        QVERIFY(fx->prompts.questions.isEmpty());
+        QCOMPARE(fx->window->document().sheet().cell(ColFrom1, 1), u"盤1"_qs);
+        QVERIFY(!fx->window->document().isModified());
+
+        clickCentre(panel()->selectedRecords);
+        QFile::remove(pdfPath());
+        clickCentre(fx->child<QPushButton>("typeAPrintButton"));
+        QCOMPARE(dialogs, 0);
+        QVERIFY(informed.isEmpty());
+        QVERIFY(!QFile::exists(pdfPath()));
     }
 
     void badChoicesPrintNothing()

@@ -566,16 +566,16 @@ void MainWindowFilesTest::openingShowsTheListFromRowOne()
         fx.grid()->horizontalScrollBar()->setValue(fx.grid()->horizontalScrollBar()->maximum());
         fx.clickCell(ColFrom1, 90); // scrolls the sheet down to row 90
         QCOMPARE(w.document().sheet().cell(ColFrom1, 90), u"盤90"_qs);
-        QCOMPARE(fx.grid()->currentSheetRow(), 90);
+        QCOMPARE(fx.grid()->anchorSheetRow(), 90);
         QVERIFY(fx.grid()->rowAt(0) > 0);
 
         open();
         QVERIFY(fx.prompts.errors.isEmpty());
         QCOMPARE(fx.grid()->rowAt(0), RecordSheetModel::modelRow(1));
         QCOMPARE(fx.grid()->columnAt(0), 0);
-        QCOMPARE(fx.grid()->currentSheetRow(), 1);
+        QCOMPARE(fx.grid()->anchorSheetRow(), 1);
         QCOMPARE(fx.grid()->currentIndex().row(), RecordSheetModel::modelRow(1));
-        QCOMPARE(fx.grid()->selectedSheetRows(), std::make_pair(1, 1));
+        QVERIFY(!fx.grid()->selectedSheetRows()); // nothing selected after 開く
     }
 }
 

@@ -47,7 +47,7 @@ QStringList drawing(const PageSource& pages, int page)
 }
 
 // The plates one way made, as comparable text; a refusal as its message.
-QStringList platesOf(const std::variant<std::unique_ptr<PlatePrint>, ChoiceProblem>& made)
+QStringList describedPlates(const std::variant<std::unique_ptr<PlatePrint>, ChoiceProblem>& made)
 {
     if (const ChoiceProblem* problem = std::get_if<ChoiceProblem>(&made))
         return {u"refused: "_qs + problem->message};
@@ -127,8 +127,8 @@ private Q_SLOTS:
                 const PlateKind plateKind = plateKindOf(line.outputKind(0, {OutputKind::TypeA, OutputKind::TypeBTrunk,
                                                                             OutputKind::TypeBBranch}));
 
-                const QStringList windowPlates = platesOf(platesFor(fromPanel, fx.window->document().sheet(), plateKind));
-                const QStringList cliPlates = platesOf(platesFor(fromCommandLine, document->sheet(), plateKind));
+                const QStringList windowPlates = describedPlates(platesFor(fromPanel, fx.window->document().sheet(), plateKind));
+                const QStringList cliPlates = describedPlates(platesFor(fromCommandLine, document->sheet(), plateKind));
                 const QByteArray where = QByteArray(set.name) + " / " + kind;
                 QVERIFY2(windowPlates.size() > 1 || windowPlates.value(0).startsWith(u"refused"_qs), where);
                 QVERIFY2(windowPlates == cliPlates,

@@ -74,15 +74,15 @@ void RecordSheetTest::leftDragSelectsRowsAndTheHeaderSelectsNothing()
     fx.pressCell(2, 5);
     QTest::mouseMove(fx.viewport(), fx.cellCentre(4, 3));
     fx.releaseCell(4, 3);
-    QCOMPARE(fx.grid()->selectedSheetRows(), std::make_pair(3, 5));
-    QCOMPARE(fx.grid()->currentSheetRow(), 5);
+    QCOMPARE(fx.grid()->selectedSheetRows(), std::optional(std::make_pair(3, 5)));
+    QCOMPARE(fx.grid()->anchorSheetRow(), 5);
 
     // The header row is row 0 for the mouse: it selects nothing.
     QHeaderView* header = fx.grid()->horizontalHeader();
     const QPoint onHeader(header->sectionViewportPosition(3) + 5, header->height() / 2);
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, onHeader);
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, onHeader);
-    QCOMPARE(fx.grid()->selectedSheetRows(), std::make_pair(3, 5));
+    QCOMPARE(fx.grid()->selectedSheetRows(), std::optional(std::make_pair(3, 5)));
     QCOMPARE(fx.grid()->cellAt(header->mapTo(fx.grid(), onHeader) - QPoint(fx.grid()->frameWidth(), fx.grid()->frameWidth())),
              (SheetCell{3, 0}));
 
@@ -101,7 +101,7 @@ void RecordSheetTest::shiftDownSelectsTheRowsThatDeleteAndCopyUse()
     fx.clickCell(1, 3);
     QTest::keyClick(fx.grid(), Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(fx.grid(), Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(fx.grid()->selectedSheetRows(), std::make_pair(3, 5));
+    QCOMPARE(fx.grid()->selectedSheetRows(), std::optional(std::make_pair(3, 5)));
 
     fx.child<QAction>("copyAction")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -126,7 +126,7 @@ void RecordSheetTest::rightClickOpensThePopupAndChangesNothing()
     fx.clickCell(1, 3);
     fx.clickCell(1, 4, Qt::ShiftModifier);
     const auto selected = fx.grid()->selectedSheetRows();
-    QCOMPARE(selected, std::make_pair(3, 4));
+    QCOMPARE(selected, std::optional(std::make_pair(3, 4)));
 
     fx.pressCell(6, 7, Qt::RightButton);
     fx.releaseCell(6, 7, Qt::RightButton);
@@ -135,7 +135,7 @@ void RecordSheetTest::rightClickOpensThePopupAndChangesNothing()
     menu->hide();
 
     QCOMPARE(fx.grid()->selectedSheetRows(), selected);
-    QCOMPARE(fx.grid()->currentSheetRow(), 3);
+    QCOMPARE(fx.grid()->anchorSheetRow(), 3);
 
     QStringList items;
     for (const QAction* action : menu->actions())
@@ -228,7 +228,7 @@ void RecordSheetTest::pasteStartsAtTheCurrentRowAndGrowsTheSheet()
     MainWindow& w = fx.show();
     fx.clickCell(0, 98);
     fx.clickCell(0, 99, Qt::ShiftModifier); // extends the selection, keeps the current row
-    QCOMPARE(fx.grid()->currentSheetRow(), 98);
+    QCOMPARE(fx.grid()->anchorSheetRow(), 98);
     QGuiApplication::clipboard()->setText(u"a\tx\nb\ty\rc\tz"_qs);
 
     w.pasteFromClipboard();
@@ -318,7 +318,7 @@ void RecordSheetTest::rangeDeleteDoesNotAsk()
     QCOMPARE(w.document().sheet().row(6)[0], u"6"_qs);
     QCOMPARE(w.document().sheet().row(7)[1], QString());
     QCOMPARE(w.document().sheet().recordCount, 6);
-    QCOMPARE(fx.grid()->selectedSheetRows(), std::make_pair(5, 5)); // the rows that moved up
+    QCOMPARE(fx.grid()->selectedSheetRows(), std::optional(std::make_pair(5, 5))); // the rows that moved up
     QCOMPARE(w.document().sheet().rowCount(), 100);
 }
 
@@ -552,7 +552,7 @@ void RecordSheetTest::namedActionsRunTheirOperations()
     QCOMPARE(QGuiApplication::clipboard()->text(), row({u"1"_qs, u"A"_qs}));
 
     fx.prompts.answerYes = true;
-    click("deleteRowAction"); // the current row
+    click("deleteRowsAction"); // the selected row, after asking
     QCOMPARE(fx.prompts.questions, QStringList{u"No. 1 を削除しますか？"_qs});
     QCOMPARE(w.document().sheet().row(1)[1], u"B"_qs);
 

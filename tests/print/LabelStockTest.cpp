@@ -5,6 +5,7 @@
 #include "print/AdjustedPages.h"
 #include "print/CalibrationPage.h"
 #include "print/FitCheck.h"
+#include "print/FitCheckReport.h"
 #include "print/LabelStockChoice.h"
 #include "print/PrinterAdjustments.h"
 #include "print/TypeAPlates.h"

@@ -138,13 +138,12 @@ TEST(SheetEditing, DeleteOfOneRowAsksAndMovesRowsUp)
 {
     RecordSheet sheet = numberedSheet(8);
     QString asked;
-    int uy1 = 6;
-    SheetEditing::deleteRows(sheet, 6, uy1, [&](const QString& q) { asked = q; return false; });
+    SheetEditing::deleteRows(sheet, 6, 6, [&](const QString& q) { asked = q; return false; });
     EXPECT_EQ(asked, u"No. 6 を削除しますか？");
     EXPECT_EQ(sheet.row(6)[1], u"from6");
     EXPECT_EQ(sheet.recordCount, 8); // renumbered even after No
 
-    SheetEditing::deleteRows(sheet, 6, uy1, [](const QString&) { return true; });
+    SheetEditing::deleteRows(sheet, 6, 6, [](const QString&) { return true; });
     EXPECT_EQ(sheet.row(6)[1], u"from7");
     EXPECT_EQ(numbers(sheet, 8), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs, u""_qs}));
     EXPECT_EQ(sheet.recordCount, 7);
@@ -154,25 +153,22 @@ TEST(SheetEditing, DeleteOfOneRowAsksAndMovesRowsUp)
 TEST(SheetEditing, DeleteOfARangeNeverAsksAndKeepsTheRowCount)
 {
     struct Case {
-        int ny1, uy1;
+        int first, last;
         QString firstLeftInRow5;
         int recordCount;
-        int uy1After;
     };
     const Case cases[] = {
-        {5, 8, u"from9"_qs, 8, 5},
-        {8, 5, u"from9"_qs, 8, 5},
-        {0, 8, u"from5"_qs, 12, 8},  // press on the header row: nothing at all
-        {5, 0, u"from5"_qs, 12, 0},
-        {-1, 8, u"from5"_qs, 12, -1}, // press on no cell: nothing deleted, still renumbered
+        {5, 8, u"from9"_qs, 8},
+        {8, 5, u"from9"_qs, 8},
+        {0, 8, u"from5"_qs, 12}, // the header row: nothing at all
+        {5, 0, u"from5"_qs, 12},
+        {-1, 8, u"from5"_qs, 12}, // no cell: nothing deleted, still renumbered
     };
     for (const Case& c : cases) {
         RecordSheet sheet = numberedSheet(12);
-        int uy1 = c.uy1;
-        SheetEditing::deleteRows(sheet, c.ny1, uy1, [](const QString&) -> bool { throw std::logic_error("asked"); });
-        EXPECT_EQ(sheet.row(5)[1], c.firstLeftInRow5) << c.ny1 << "," << c.uy1;
-        EXPECT_EQ(sheet.recordCount, c.recordCount) << c.ny1 << "," << c.uy1;
-        EXPECT_EQ(uy1, c.uy1After);
+        SheetEditing::deleteRows(sheet, c.first, c.last, [](const QString&) -> bool { throw std::logic_error("asked"); });
+        EXPECT_EQ(sheet.row(5)[1], c.firstLeftInRow5) << c.first << "," << c.last;
+        EXPECT_EQ(sheet.recordCount, c.recordCount) << c.first << "," << c.last;
         EXPECT_EQ(sheet.rowCount(), 100);
     }
 }

@@ -99,7 +99,7 @@ TEST(DocumentFilesTest, SavedTablesOpenAsTheSameSheetAndLeaveTheDocumentAlone)
     for (const char16_t* name : {u"out.xlsx", u"out.csv"}) {
         SavedDocument saved;
         const RecordSheet sheet = saved.document.sheet();
-        DocumentFiles::save(saved.document, saved.path(name));
+        TableFile::write(saved.path(name), saved.document.sheet());
 
         // An export: the record file stays the document's file, the change unsaved.
         EXPECT_EQ(saved.document.fileName(), saved.path(u"list.kav"));
@@ -117,7 +117,7 @@ TEST(DocumentFilesTest, SavedTablesOpenAsTheSameSheetAndLeaveTheDocumentAlone)
 TEST(DocumentFilesTest, ARecordFileStillOpensAndSaves)
 {
     SavedDocument saved;
-    DocumentFiles::save(saved.document, saved.path(u"copy"));
+    saved.document.save(saved.path(u"copy"));
     EXPECT_FALSE(saved.document.isModified());
     EXPECT_EQ(saved.document.fileName(), saved.path(u"copy"));
 
@@ -130,7 +130,7 @@ TEST(DocumentFilesTest, ARecordFileStillOpensAndSaves)
 TEST(DocumentFilesTest, AHostileTableIsRefusedAndTheDocumentStaysWhole)
 {
     SavedDocument valid;
-    DocumentFiles::save(valid.document, valid.path(u"good.xlsx"));
+    TableFile::write(valid.path(u"good.xlsx"), valid.document.sheet());
     const QByteArray workbook = readFile(valid.path(u"good.xlsx"));
     ASSERT_GT(workbook.size(), 200);
 

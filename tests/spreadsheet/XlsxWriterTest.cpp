@@ -247,19 +247,11 @@ TEST(WorkbookFaults, AFullDiskOrARefusedFolderIsToldInJapanese)
         const int status = FileFaults::inChild([&] {
             if (!FileFaults::dropRoot())
                 return 4;
-            // The library's own English lines must not reach the user's terminal.
-            const QByteArray errorsFile = QFile::encodeName(open.filePath(QStringLiteral("stderr.txt")));
-            if (!std::freopen(errorsFile.constData(), "w", stderr))
-                return 6;
             if (c.sizeLimit)
                 FileFaults::limitFileSize(c.sizeLimit);
             try {
                 XlsxWriter::write(workbook, c.path);
             } catch (const Failure& failure) {
-                std::fflush(stderr);
-                QFile errors(QString::fromLocal8Bit(errorsFile));
-                if (!errors.open(QIODevice::ReadOnly) || errors.readAll().contains("[ERROR]"))
-                    return 5;
                 const QString expected = QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(c.path, c.reason);
                 if (failure.message() == expected)
                     return 0;
@@ -270,6 +262,46 @@ TEST(WorkbookFaults, AFullDiskOrARefusedFolderIsToldInJapanese)
         });
         EXPECT_EQ(status, 0) << c.name;
     }
+}
+
+// libxlsxwriter prints English "[ERROR]" lines when its close fails; the user
+// reads the Japanese message only. The close fails here because the partial
+// file it writes has been made read-only after the rows went out.
+TEST(WorkbookFaults, TheLibrarysOwnErrorLinesStayOffStandardError)
+{
+    QTemporaryDir dir;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777); // writable to the unprivileged user
+    const QString target = dir.filePath(QStringLiteral("out.xlsx"));
+    const QByteArray errorsFile = QFile::encodeName(dir.filePath(QStringLiteral("stderr.txt")));
+    const int status = FileFaults::inChild([&] {
+        if (!FileFaults::dropRoot())
+            return 4;
+        if (!std::freopen(errorsFile.constData(), "w", stderr))
+            return 6;
+        Workbook workbook;
+        workbook.sheet(1).setValue(at("A1"), QStringLiteral("盤"));
+        XlsxWriter::StreamingWrite file(workbook, target);
+        for (const QFileInfo& partial : QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (!partial.fileName().startsWith(u"stderr"))
+                QFile::setPermissions(partial.filePath(), QFileDevice::ReadOwner);
+        }
+        try {
+            file.finish();
+        } catch (const Failure& failure) {
+            std::fflush(stderr);
+            QFile errors(QString::fromLocal8Bit(errorsFile));
+            if (!errors.open(QIODevice::ReadOnly))
+                return 5;
+            const QByteArray written = errors.readAll();
+            if (written.contains("[ERROR]")) {
+                fprintf(stdout, "on stderr: %s\n", written.constData());
+                return 7;
+            }
+            return failure.message().contains(target) ? 0 : 3;
+        }
+        return 2;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST(WorkbookFaults, AnUnwritableTemporaryFolderIsToldInJapanese)

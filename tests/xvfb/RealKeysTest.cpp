@@ -10,6 +10,7 @@
 #include "main/RecordSheetModel.h"
 #include "main/RecordSheetView.h"
 #include "spreadsheet/DocumentFiles.h"
+#include "spreadsheet/TableFile.h"
 #include "spreadsheet/ui/ImportPreviewDialog.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ private:
         RecordSheetView* grid = window.controls().recordGrid;
         const QRect cell = grid->visualRect(grid->model()->index(RecordSheetModel::modelRow(sheetRow), column));
         clickAt(grid->viewport()->mapToGlobal(cell.center()));
-        QTRY_VERIFY_WITH_TIMEOUT(grid->hasFocus() && grid->currentSheetRow() == sheetRow, kStateTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->hasFocus() && grid->anchorSheetRow() == sheetRow, kStateTimeoutMs);
     }
 };
 
@@ -145,7 +146,8 @@ void RealKeysTest::deleteRemovesTheSelectedRowsAfterTheSameQuestion()
     // Rows 3 and 4, selected with Shift+Down, go without a question.
     clickCell(window, 1, 3);
     pressKey(QStringLiteral("shift+Down"));
-    QTRY_COMPARE_WITH_TIMEOUT(window.controls().recordGrid->selectedSheetRows(), std::make_pair(3, 4), kStateTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.controls().recordGrid->selectedSheetRows(), std::optional(std::make_pair(3, 4)),
+                              kStateTimeoutMs);
     pressKey(QStringLiteral("Delete"));
     QTRY_COMPARE_WITH_TIMEOUT(window.document().sheet().recordCount, 3, kStateTimeoutMs);
     QCOMPARE(window.document().sheet().cell(ColFrom1, 3), QStringLiteral("盤5"));
@@ -180,7 +182,7 @@ void RealKeysTest::theOpenDialogShowsAWorkbookAtOnceAndRemembersWhere()
     {
         RecordDocument sample;
         sample.pasteText(1, QStringLiteral("1\t受電盤\t\t変圧器盤\r\n"));
-        DocumentFiles::save(sample, workbook);
+        TableFile::write(workbook, sample.sheet());
     }
     QFile note(folder + QStringLiteral("/memo.txt"));
     QVERIFY(note.open(QIODevice::WriteOnly));

@@ -11,7 +11,7 @@ int runCheck(const CliCommandLine& line, QTextStream& out)
     line.today();
     const auto document = line.document(line.positional[1]);
     const OutputOptions options = outputOptionsOf(line, *document);
-    const auto plates = platesOf(options, document->sheet(), plateKindOf(kind));
+    const auto plates = platesOrFailure(options, document->sheet(), plateKindOf(kind));
     for (const OverlongText& text : plates->overlongTexts())
         out << text.recordNumber << '\t' << text.lineName << '\t' << QString::number(text.mmTooLong, 'f', 1) << '\t'
             << text.leftOut << '\n';

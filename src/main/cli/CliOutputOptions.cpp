@@ -97,7 +97,7 @@ PageAdjustment pageAdjustmentOf(const CliCommandLine& line)
     return adjustment;
 }
 
-std::unique_ptr<PlatePrint> platesOf(const OutputOptions& options, const RecordSheet& sheet, PlateKind kind)
+std::unique_ptr<PlatePrint> platesOrFailure(const OutputOptions& options, const RecordSheet& sheet, PlateKind kind)
 {
     auto plates = platesFor(options, sheet, kind);
     if (const ChoiceProblem* problem = std::get_if<ChoiceProblem>(&plates))

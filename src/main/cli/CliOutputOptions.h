@@ -15,8 +15,8 @@ OutputOptions outputOptionsOf(const CliCommandLine& line, const RecordDocument& 
 // --offset X,Y in millimetres and --scale SX,SY in per cent.
 PageAdjustment pageAdjustmentOf(const CliCommandLine& line);
 
-// The printed plates of kind `kind` that options make of sheet.
-std::unique_ptr<PlatePrint> platesOf(const OutputOptions& options, const RecordSheet& sheet, PlateKind kind);
+// platesFor, with a refusal thrown as Failure naming the option it is about.
+std::unique_ptr<PlatePrint> platesOrFailure(const OutputOptions& options, const RecordSheet& sheet, PlateKind kind);
 
 // The plate kind of a print output named a, b-trunk or b-branch.
 PlateKind plateKindOf(OutputKind kind);

@@ -60,7 +60,7 @@ int runPdf(const CliCommandLine& line, QTextStream& out)
         line.today();
         const auto document = line.document(line.positional[1]);
         const OutputOptions options = outputOptionsOf(line, *document);
-        writePdf(output, dpi, platesOf(options, document->sheet(), plateKindOf(kind))->pages());
+        writePdf(output, dpi, platesOrFailure(options, document->sheet(), plateKindOf(kind))->pages());
     }
     out << output << '\n';
     return 0;

@@ -50,9 +50,8 @@ int runTexts(const CliCommandLine& line, QTextStream& out)
     const TextOrder order = line.textOrder();
     const RecordSheet& sheet = document->sheet();
     for (int r = 1; r <= sheet.outputRecordCount(); ++r) {
-        const Record& record = sheet.recordOrEmpty(r);
-        out << NameplateTexts::routeText(record, order) << '\t' << NameplateTexts::circuitText(record) << '\t'
-            << NameplateTexts::dateLine(record) << '\n';
+        const PlateTexts texts = PlateTexts::of(sheet.recordOrEmpty(r), order);
+        out << texts.route << '\t' << texts.circuitLine << '\t' << texts.dateLine << '\n';
     }
     return 0;
 }

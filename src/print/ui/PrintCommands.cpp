@@ -14,9 +14,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-PrintCommands::PrintCommands(QWidget* window, const RecordSheet& sheet, std::function<OutputOptions()> panelOptions,
+PrintCommands::PrintCommands(QWidget* window, const RecordSheet& sheet, std::function<OutputOptions()> options,
                              PrintJobHooks hooks)
-    : QObject(window), window_(window), sheet_(sheet), panelOptions_(std::move(panelOptions)), hooks_(std::move(hooks))
+    : QObject(window), window_(window), sheet_(sheet), options_(std::move(options)), hooks_(std::move(hooks))
 {
 }
 
@@ -31,22 +31,13 @@ PrintJob PrintCommands::job()
     return PrintJob(window_, hooks);
 }
 
-OutputOptions PrintCommands::options() const
-{
-    OutputOptions options = panelOptions_();
-    if (stockPanel_) {
-        options.stock = stockPanel_->choice();
-        if (selectedRows_)
-            options.stock.selectedRows = selectedRows_();
-    }
-    options.adjustment = [this] { return adjustmentOfChosenPrinter(); };
-    return options;
-}
-
-std::unique_ptr<PlatePrint> PrintCommands::platesOf(PlateKind kind)
+std::unique_ptr<PlatePrint> PrintCommands::platesToPrint(PlateKind kind)
 {
     showPlateKind(kind);
-    auto plates = platesFor(options(), sheet_, kind);
+    const OutputOptions options = options_();
+    if (options.stock.selectsNothing())
+        return nullptr;
+    auto plates = platesFor(options, sheet_, kind);
     if (const ChoiceProblem* problem = std::get_if<ChoiceProblem>(&plates)) {
         inform(problem->message);
         return nullptr;
@@ -56,7 +47,7 @@ std::unique_ptr<PlatePrint> PrintCommands::platesOf(PlateKind kind)
 
 void PrintCommands::print(PlateKind kind)
 {
-    const std::unique_ptr<PlatePrint> plates = platesOf(kind);
+    const std::unique_ptr<PlatePrint> plates = platesToPrint(kind);
     if (!plates)
         return;
     // The fit check belongs to the label stock group; without it a print goes straight on.
@@ -70,20 +61,18 @@ void PrintCommands::print(PlateKind kind)
 
 void PrintCommands::preview(PlateKind kind)
 {
-    if (const std::unique_ptr<PlatePrint> plates = platesOf(kind))
+    if (const std::unique_ptr<PlatePrint> plates = platesToPrint(kind))
         job().preview(plates->pages());
 }
 
 void PrintCommands::printTypeA() { print(PlateKind::TypeA); }
-void PrintCommands::printTypeB(PlateSize size) { print(plateKindOf(size)); }
+void PrintCommands::printTypeB(PlateSize size) { print(typeBKindOf(size)); }
 void PrintCommands::previewTypeA() { preview(PlateKind::TypeA); }
-void PrintCommands::previewTypeB() { preview(plateKindOf(panelOptions_().size)); }
+void PrintCommands::previewTypeB() { preview(typeBKindOf(options_().size)); }
 
-void PrintCommands::attachLabelStock(LabelStockPanel* panel, std::function<std::vector<int>()> selectedRows,
-                                     std::unique_ptr<PrinterAdjustments> adjustments)
+void PrintCommands::attachLabelStock(LabelStockPanel* panel, std::unique_ptr<PrinterAdjustments> adjustments)
 {
     stockPanel_ = panel;
-    selectedRows_ = std::move(selectedRows);
     adjustments_ = std::move(adjustments);
     if (!confirmOverlong) {
         confirmOverlong = [this](const QString& report) {

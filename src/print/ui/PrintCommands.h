@@ -20,15 +20,15 @@ class QWidget;
 
 // The print and preview buttons of the main window's output panel. The window
 // keeps one of these (a child of the window); each command reads the output
-// options the window's panel holds at that moment and prints the plates
-// platesFor() makes of them.
+// options the window holds at that moment and prints the plates platesFor()
+// makes of them.
 class PrintCommands : public QObject {
     Q_OBJECT
 public:
-    // sheet: the record sheet with recordCount = st1_count; panelOptions: the
-    // text order, plate size, captions in force and No. text the window's
-    // panel holds, read anew for every command.
-    PrintCommands(QWidget* window, const RecordSheet& sheet, std::function<OutputOptions()> panelOptions,
+    // sheet: the record sheet with recordCount = st1_count; options: the
+    // whole output options as the window holds them, read anew for every
+    // command (the window's adjustment asks adjustmentOfChosenPrinter()).
+    PrintCommands(QWidget* window, const RecordSheet& sheet, std::function<OutputOptions()> options,
                   PrintJobHooks hooks = {});
 
     void printTypeA();               // 印刷 of type A, in the options' text order
@@ -38,13 +38,14 @@ public:
 
     // Prints and previews go onto label stock as the panel says (start, records,
     // copies), each printer with its own adjustment; a print first lists the texts
-    // that run past their plates and goes on only when the user says so.
-    // selectedRows: the sheet's selected record rows at the time of a print.
-    void attachLabelStock(LabelStockPanel* panel, std::function<std::vector<int>()> selectedRows,
+    // that run past their plates and goes on only when the user says so. A
+    // print or preview of the selected rows with none selected does nothing.
+    void attachLabelStock(LabelStockPanel* panel,
                           std::unique_ptr<PrinterAdjustments> adjustments = std::make_unique<PrinterAdjustments>());
-    // The options as the window's panel and label stock group hold them now,
-    // with the adjustment of the printer the last print dialog chose.
-    OutputOptions options() const;
+    // The options as the window holds them now.
+    OutputOptions options() const { return options_(); }
+    // The adjustment of the printer the last print dialog chose.
+    PageAdjustment adjustmentOfChosenPrinter() const;
     // The label stock picture shows the plates of `kind`: the window calls it
     // when the type B size changes; every print and preview shows its own.
     void showPlateKind(PlateKind kind);
@@ -66,17 +67,16 @@ public:
 
 private:
     PrintJob job();
-    std::unique_ptr<PlatePrint> platesOf(PlateKind kind);
+    // The plates of `kind`, or none after telling why.
+    std::unique_ptr<PlatePrint> platesToPrint(PlateKind kind);
     void print(PlateKind kind);
     void preview(PlateKind kind);
-    PageAdjustment adjustmentOfChosenPrinter() const;
 
     QWidget* window_;
     const RecordSheet& sheet_;
-    std::function<OutputOptions()> panelOptions_;
+    std::function<OutputOptions()> options_;
     PrintJobHooks hooks_;
     LabelStockPanel* stockPanel_ = nullptr;
-    std::function<std::vector<int>()> selectedRows_;
     std::unique_ptr<PrinterAdjustments> adjustments_;
     QString chosenPrinter_;
 };
