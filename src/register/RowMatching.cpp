@@ -40,6 +40,7 @@ struct Columns {
 constexpr Columns kWholeRow{ColNumber, kColumnCount};
 constexpr Columns kContent{ColFrom1, kColumnCount};
 constexpr Columns kNumberAndRoute{ColFrom1, ColTo2 + 1, false, true};
+constexpr Columns kRouteAndCircuit{ColFrom1, ColCircuit + 1, false};
 
 struct Matcher {
     CableRegister& cableRegister;
@@ -76,6 +77,34 @@ struct Matcher {
         }
     }
 
+    // Gives an unmatched row the free cable with the same columns only where
+    // exactly one row and one cable have them: a guess that two rows could
+    // make is not made.
+    void uniquePass(const Columns& columns)
+    {
+        QHash<size_t, std::vector<const CableEntry*>> free;
+        for (const CableEntry& cable : cableRegister.cables()) {
+            if (!taken.contains(cable.id) && columns.applies(cable.texts))
+                free[columns.hash(cable.texts)].push_back(&cable);
+        }
+        QHash<size_t, std::vector<int>> rows;
+        for (int row = 1; row < int(ids.size()); ++row) {
+            if (ids[size_t(row)] == 0 && columns.applies(sheet.row(row)))
+                rows[columns.hash(sheet.row(row))].push_back(row);
+        }
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            const auto cables = free.constFind(it.key());
+            if (it->size() != 1 || cables == free.constEnd() || cables->size() != 1)
+                continue;
+            const int row = it->front();
+            const CableEntry* cable = cables->front();
+            if (columns.equal(cable->texts, sheet.row(row))) {
+                ids[size_t(row)] = cable->id;
+                taken.insert(cable->id);
+            }
+        }
+    }
+
     void sameRowAsBefore(const std::vector<qint64>& previous)
     {
         for (int row = 1; row < int(ids.size()) && row < int(previous.size()); ++row) {
@@ -101,9 +130,10 @@ std::vector<qint64> matchRows(CableRegister& cableRegister, const RecordSheet& s
     matcher.pass(kWholeRow);
     if (!matcher.allMatched()) {
         matcher.pass(kContent);
-        if (mode == MatchMode::Reopened)
+        if (mode == MatchMode::Reopened) {
             matcher.pass(kNumberAndRoute);
-        else
+            matcher.uniquePass(kRouteAndCircuit);
+        } else
             matcher.sameRowAsBefore(previous);
     }
 

@@ -25,7 +25,9 @@ enum class MatchMode {
 //   1. the same number and the same texts;
 //   2. the same texts under another number (a sort or a renumbering);
 //   3. Reopened: the same number and the same route (columns 1 to 4, not all
-//      empty): the cable's other texts were edited.
+//      empty): the cable's other texts were edited; then the same route and
+//      circuit number (columns 1 to 5) where exactly one row and one cable
+//      have them: renumbered and edited at once.
 //      Edited: the same number in the same row as before the edit.
 std::vector<qint64> matchRows(CableRegister& cableRegister, const RecordSheet& sheet, MatchMode mode,
                               const std::vector<qint64>& previous = {});

@@ -26,7 +26,7 @@ const QStringList kValueOptions = {
     QStringLiteral("set"), QStringLiteral("note"),
 };
 // Options without a value.
-const QStringList kFlagOptions = {QStringLiteral("no-heading")};
+const QStringList kFlagOptions = {QStringLiteral("no-heading"), QStringLiteral("changed")};
 
 struct KindName {
     OutputKind kind;

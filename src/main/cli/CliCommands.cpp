@@ -31,6 +31,7 @@ constexpr std::array kCommands = {
     CliCommand{"export", "export FILE -o OUT.xlsx|OUT.csv", runExport, "output"},
     CliCommand{"pdf", "pdf ... [--start N] [--records LIST] [--copies N] [--offset X,Y] [--scale SX,SY]", runPdf,
                "start records copies offset scale"},
+    CliCommand{"pdf", "pdf ... [--changed]   (only cables whose plates are unprinted or changed)", runPdf, "changed"},
     CliCommand{"pdf", "pdf calibration-a|calibration-b-trunk|calibration-b-branch -o OUT [--offset X,Y] [--scale SX,SY]",
                runPdf, "output dpi offset scale"},
     CliCommand{"check", "check a|b-trunk|b-branch FILE [--records LIST] [--order O] [--no-box TEXT]", runCheck,

@@ -1,5 +1,8 @@
-// tagrio-cli status and history: the list's register as the window shows it.
+// tagrio-cli status and history: the list's register as the window shows it;
+// and the register as the output commands record their plates in it.
 #include "CliCommandRuns.h"
+#include "CliRegister.h"
+#include "spreadsheet/DocumentFiles.h"
 #include "print/PlateSequence.h"
 #include "register/ListRegister.h"
 #include "sheet/Failure.h"
@@ -79,4 +82,54 @@ int runHistory(const CliCommandLine& line, QTextStream& out)
                 << plate.id << '\n';
     }
     return 0;
+}
+
+CliRegister::CliRegister(const CliCommandLine& line, const RecordDocument& document, QTextStream& err)
+    : line_(line), document_(document), err_(err), changedOnly_(line.value(u"changed"_qs).has_value())
+{
+    if (changedOnly_ && line.value(u"records"_qs))
+        throw UsageError("--changed and --records choose the records two ways; give one");
+    const QString& input = line.positional.value(1);
+    if (input.isEmpty() || DocumentFiles::isTablePath(input)) {
+        if (changedOnly_)
+            throw UsageError("--changed needs a record file (.kav): a table has no print history");
+        return;
+    }
+    ListRegister opened = ListRegister::open(input, document.sheet());
+    if (opened.problem) {
+        if (changedOnly_)
+            throw Failure(*opened.problem);
+        err_ << *opened.problem << u"\nこの出力は台帳に記録しません。"_qs << '\n';
+        return;
+    }
+    list_ = std::move(opened);
+}
+
+void CliRegister::apply(OutputOptions& options) const
+{
+    if (!list_)
+        return;
+    applyRegister(options, *list_);
+    if (changedOnly_)
+        options.stock.records = LabelStockChoice::Records::Changed;
+}
+
+QStringList CliRegister::changesOf(const PlatePrint& plates, const OutputOptions& options) const
+{
+    if (!list_ || !changedOnly_)
+        return {};
+    return ListPrints::changesBeforePrint(*list_, registerPlateOf(plates.kind()), options.order, plates.rows());
+}
+
+void CliRegister::record(const ListPrints::Printed& printed)
+{
+    if (!list_)
+        return;
+    ListLock lock;
+    if (const auto holder = lock.take(line_.positional[1])) {
+        err_ << ListLock::warning(*holder) << u"\nこの出力は台帳に記録しませんでした。"_qs << '\n';
+        return;
+    }
+    ListPrints::record(*list_, document_.sheet(), printed);
+    list_->write();
 }
