@@ -18,8 +18,8 @@ struct LabelStockChoice {
     Records records = Records::All;
     QString list;                  // for Listed: "3-7,12"
     std::vector<int> selectedRows; // for SelectedRows: the sheet's selected rows; empty when none is
-    std::vector<int> changedRows;  // for Changed: the rows whose plates are unprinted or out of date
     int copies = 1;
+    std::vector<int> changedRows;  // for Changed: the rows whose plates are unprinted or out of date
 
     // The selected rows are chosen and none is selected: a print has nothing
     // to print and nothing to tell.
