@@ -5,6 +5,7 @@
 #include "print/AdjustedPages.h"
 #include "print/CalibrationPage.h"
 #include "print/FitCheckReport.h"
+#include "print/PrintJobName.h"
 #include "ui/MessageBoxes.h"
 
 #include <QLabel>
@@ -65,13 +66,13 @@ void PrintCommands::print(PlateKind kind)
         if (!overlong.empty() && !confirmOverlong(overlongReport(overlong)))
             return;
     }
-    job().print(plates->pages());
+    job().print(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
 }
 
 void PrintCommands::preview(PlateKind kind)
 {
     if (const std::unique_ptr<PlatePrint> plates = platesOf(kind))
-        job().preview(plates->pages());
+        job().preview(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
 }
 
 void PrintCommands::printTypeA() { print(PlateKind::TypeA); }
@@ -133,7 +134,8 @@ void PrintCommands::openCalibration()
 
 void PrintCommands::printCalibration(PlateKind kind)
 {
-    job().print(AdjustedPages(CalibrationPage(kind), [this] { return adjustmentOfChosenPrinter(); }));
+    job().print(AdjustedPages(CalibrationPage(kind), [this] { return adjustmentOfChosenPrinter(); }),
+                calibrationJobName(kind));
 }
 
 PageAdjustment PrintCommands::adjustmentOfChosenPrinter() const
