@@ -17,12 +17,27 @@ QString shown(const QString& printerName)
 
 QString unreachable(const QString& printerName)
 {
-    return QStringLiteral("印刷システム（CUPS）に接続できません（プリンター %1）").arg(shown(printerName));
+    if (printerName.isEmpty())
+        return QStringLiteral("印刷システム（CUPS）に接続できません");
+    return QStringLiteral("印刷システム（CUPS）に接続できません（プリンター %1）").arg(printerName);
 }
 
 bool serverUnreachable(ipp_status_t status)
 {
     return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL;
+}
+
+// Whether the print system answers at all: a printer it cannot be asked
+// about is not "unknown".
+bool serverAnswers()
+{
+    constexpr int kConnectTimeoutMs = 5000;
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs,
+                                nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
 }
 
 } // namespace
@@ -33,7 +48,7 @@ std::optional<QString> refusalOf(const QString& printerName)
     const QByteArray name = printerName.section(u'/', 0, 0).toLocal8Bit();
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : name.constData(), nullptr);
     if (!dest) {
-        if (serverUnreachable(cupsLastError()))
+        if (serverUnreachable(cupsLastError()) || !serverAnswers())
             return unreachable(printerName);
         return QStringLiteral("プリンター %1 が見つかりません").arg(shown(printerName));
     }

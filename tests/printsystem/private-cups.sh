@@ -100,6 +100,7 @@ ErrorPolicy abort-job
 PreserveJobFiles Yes
 PreserveJobHistory Yes
 MaxJobs 0
+DirtyCleanInterval 0
 Browsing No
 WebInterface No
 DefaultAuthType None
