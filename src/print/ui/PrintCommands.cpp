@@ -123,7 +123,12 @@ int PrintCommands::plateCountOfChoice() const
     return made ? static_cast<int>(rowsOf(*made, sheet_).size()) * made->copies : 0;
 }
 
-void PrintCommands::checkFit() { inform(fitCheckReport(options(), sheet_, stockPanel_->fitCheckKinds())); }
+void PrintCommands::checkFit()
+{
+    // The printer of the last print, else the system's default.
+    const QString printer = chosenPrinter_.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosenPrinter_;
+    inform(fitCheckReport(options(), sheet_, stockPanel_->fitCheckKinds(), PrintableArea::ofPrinter(printer)));
+}
 
 void PrintCommands::openCalibration()
 {
