@@ -35,6 +35,12 @@ constexpr std::array kCommands = {
                runPdf, "output dpi offset scale"},
     CliCommand{"check", "check a|b-trunk|b-branch FILE [--records LIST] [--order O] [--no-box TEXT]", runCheck,
                "records order no-box"},
+    CliCommand{"check", "check ... --printer NAME [--start N] [--copies N] [--offset X,Y] [--scale SX,SY]", runCheck,
+               "printer start copies offset scale"},
+    CliCommand{"print", "print a|b-trunk|b-branch FILE [--printer NAME] [--order O] [--no-box TEXT] [--start N] "
+               "[--records LIST] [--copies N] [--offset X,Y] [--scale SX,SY]",
+               runPrint, "printer order no-box start records copies offset scale"},
+    CliCommand{"printers", "printers", runPrinters},
 };
 
 // Options every command takes.

@@ -5,6 +5,7 @@
 #include "print/AdjustedPages.h"
 #include "print/CalibrationPage.h"
 #include "print/FitCheckReport.h"
+#include "print/PrintJobName.h"
 #include "ui/MessageBoxes.h"
 
 #include <QLabel>
@@ -56,13 +57,13 @@ void PrintCommands::print(PlateKind kind)
         if (!overlong.empty() && !confirmOverlong(overlongReport(overlong)))
             return;
     }
-    job().print(plates->pages());
+    job().print(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
 }
 
 void PrintCommands::preview(PlateKind kind)
 {
     if (const std::unique_ptr<PlatePrint> plates = platesToPrint(kind))
-        job().preview(plates->pages());
+        job().preview(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
 }
 
 void PrintCommands::printTypeA() { print(PlateKind::TypeA); }
@@ -111,7 +112,12 @@ int PrintCommands::plateCountOfChoice() const
     return made ? static_cast<int>(rowsOf(*made, sheet_).size()) * made->copies : 0;
 }
 
-void PrintCommands::checkFit() { inform(fitCheckReport(options(), sheet_, stockPanel_->fitCheckKinds())); }
+void PrintCommands::checkFit()
+{
+    // The printer of the last print, else the system's default.
+    const QString printer = chosenPrinter_.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosenPrinter_;
+    inform(fitCheckReport(options(), sheet_, stockPanel_->fitCheckKinds(), PrintableArea::ofPrinter(printer)));
+}
 
 void PrintCommands::openCalibration()
 {
@@ -122,7 +128,8 @@ void PrintCommands::openCalibration()
 
 void PrintCommands::printCalibration(PlateKind kind)
 {
-    job().print(AdjustedPages(CalibrationPage(kind), [this] { return adjustmentOfChosenPrinter(); }));
+    job().print(AdjustedPages(CalibrationPage(kind), [this] { return adjustmentOfChosenPrinter(); }),
+                calibrationJobName(kind));
 }
 
 PageAdjustment PrintCommands::adjustmentOfChosenPrinter() const
