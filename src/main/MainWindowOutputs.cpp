@@ -46,6 +46,7 @@ void MainWindow::connectOutputs()
     printHooks.showResolution = showResolutionIn(c.resolutionXLabel, c.resolutionYLabel);
     printCommands_ =
         new PrintCommands(this, document_.sheet(), [this] { return outputOptions(); }, std::move(printHooks));
+    printCommands_->listFile = [this] { return document_.fileName(); };
 
     for (const auto& [button, action] :
          {std::pair{c.templateButton, a.createTemplate}, std::pair{c.typeAWorkbookButton, a.createTypeA},

@@ -2,11 +2,10 @@
 
 #include "LayoutSurface.h"
 #include "PainterSurface.h"
+#include "TextMeasure.h"
 #include "TypeAPlates.h"
 #include "TypeBPlates.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 
 #include <algorithm>
 #include <map>
@@ -49,36 +48,6 @@ protected:
             verticals.push_back(line);
     }
     void textLeftOut(const QString& rest, const QString& lineName) override { leftOut.push_back({rest, lineName}); }
-};
-
-// Text widths in layout units: a 600 dpi image is a device of layout units.
-class TextMeasure {
-public:
-    TextMeasure() : device_(1, 1, QImage::Format_Mono)
-    {
-        constexpr int kDotsPerMetre = static_cast<int>(kLayoutUnitsPerInch / 0.0254 + 0.5);
-        device_.setDotsPerMeterX(kDotsPerMetre);
-        device_.setDotsPerMeterY(kDotsPerMetre);
-        base_.setFamilies(printFontFamilies());
-        base_.setStyleHint(QFont::Serif);
-    }
-
-    // Width and height of the text's box.
-    QSizeF size(const QString& text, int points)
-    {
-        auto found = metrics_.find(points);
-        if (found == metrics_.end()) {
-            QFont font = base_;
-            font.setPointSize(points);
-            found = metrics_.emplace(points, QFontMetricsF(font, &device_)).first;
-        }
-        return {found->second.horizontalAdvance(text), found->second.height()};
-    }
-
-private:
-    QImage device_;
-    QFont base_;
-    std::map<int, QFontMetricsF> metrics_;
 };
 
 // The nearest vertical line right of x that spans height y; none: no limit.

@@ -1,5 +1,7 @@
 #include "FitCheckReport.h"
 
+#include "PrintableAreaCheck.h"
+
 #include <QStringList>
 
 QString overlongReport(const std::vector<OverlongText>& overlong)
@@ -16,7 +18,8 @@ QString overlongReport(const std::vector<OverlongText>& overlong)
     return lines.join(u'\n');
 }
 
-QString fitCheckReport(const OutputOptions& options, const RecordSheet& sheet, const std::vector<PlateKind>& kinds)
+QString fitCheckReport(const OutputOptions& options, const RecordSheet& sheet, const std::vector<PlateKind>& kinds,
+                       const std::optional<PrintableArea>& area)
 {
     OutputOptions checked = options;
     checked.stock.startPosition = 1;
@@ -29,6 +32,15 @@ QString fitCheckReport(const OutputOptions& options, const RecordSheet& sheet, c
         findings << (overlong.empty() ? QStringLiteral("%1: すべての文字が枠に収まっています。").arg(plateKindName(kind))
                                       : QStringLiteral("%1: 枠からはみ出す文字があります。\n").arg(plateKindName(kind))
                                             + overlongReport(overlong));
+        if (area) {
+            // Where the plates land does depend on the start: the printer's area is checked as printed.
+            if (auto placed = platesFor(options, sheet, kind); std::holds_alternative<std::unique_ptr<PlatePrint>>(placed)) {
+                const auto& plates = *std::get<std::unique_ptr<PlatePrint>>(placed);
+                const QString outside = outsideAreaReport(findOutsidePrintableArea(plates.pages(), kind, *area), *area);
+                if (!outside.isEmpty())
+                    findings.last() += u'\n' + outside;
+            }
+        }
     }
     return findings.join(QStringLiteral("\n\n"));
 }

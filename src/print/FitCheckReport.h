@@ -2,6 +2,9 @@
 
 #include "OutputOptions.h"
 #include "PlateFrames.h"
+#include "PrintableArea.h"
+
+#include <optional>
 
 #include <QString>
 
@@ -12,8 +15,11 @@
 // everything fits, or the texts that do not, one line each. Where on the
 // stock the plates would start does not change what fits, so a start past a
 // kind's sheet does not stop its check; a record choice or copy count that
-// makes no plates is told instead of any finding.
-QString fitCheckReport(const OutputOptions& options, const RecordSheet& sheet, const std::vector<PlateKind>& kinds);
+// makes no plates is told instead of any finding. Given a printer's area, each
+// kind also names the labels that fall outside it (with the options' start
+// and the printer's adjustment).
+QString fitCheckReport(const OutputOptions& options, const RecordSheet& sheet, const std::vector<PlateKind>& kinds,
+                       const std::optional<PrintableArea>& area = std::nullopt);
 
 // The fit check's findings as the user reads them, one line each; empty when everything fits.
 QString overlongReport(const std::vector<OverlongText>& overlong);

@@ -3,6 +3,7 @@
 #include "LayoutSurface.h"
 #include "PageSource.h"
 #include "PainterSurface.h"
+#include "PrintSystem.h"
 #include "WrittenPdfCheck.h"
 #include "sheet/Failure.h"
 #include "sheet/FileWrite.h"
@@ -12,9 +13,12 @@
 #include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 QString PrinterResolution::labelText(int dotsPerInch)
@@ -50,15 +54,65 @@ int drawingResolution(int printerDotsPerInch)
     return kDefaultDotsPerInch;
 }
 
+namespace {
+
+// Qt refuses margins below the printer's minimum and keeps the ones it had:
+// those of the printer the dialog showed first, or typed in the dialog. The
+// minimum of the printer now chosen is asked for and checked instead.
+void setHardwareMargins(QPrinter& printer)
+{
+    printer.setFullPage(false);
+    const QPageLayout layout = printer.pageLayout();
+    const QMarginsF minimum = layout.minimumMargins();
+    if (!printer.setPageMargins(minimum, layout.units()))
+        fail();
+    const QMarginsF set = printer.pageLayout().margins();
+    constexpr double kTolerance = 0.01;
+    if (std::abs(set.left() - minimum.left()) > kTolerance || std::abs(set.top() - minimum.top()) > kTolerance)
+        fail();
+}
+
+// The print system's own options, which Qt's CUPS engine sends with the job.
+// The dialog's プロパティ can put several pages on a sheet or scale them;
+// plates are only right at one page per sheet and 100 %.
+constexpr auto kCupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+void forceOnePagePerSheet(QPrinter& printer)
+{
+    QPrintEngine* engine = printer.printEngine();
+    if (!engine || printer.outputFormat() != QPrinter::NativeFormat)
+        return;
+    const QStringList given = engine->property(kCupsOptionsProperty).toStringList();
+    static const QList<std::pair<QString, QString>> kForced = {
+        {u"number-up"_qs, u"1"_qs},   {u"fit-to-page"_qs, u"false"_qs}, {u"scaling"_qs, u"100"_qs},
+        {u"print-scaling"_qs, u"none"_qs}, {u"page-border"_qs, u"none"_qs},
+    };
+    QStringList options;
+    for (qsizetype i = 0; i + 1 < given.size(); i += 2) {
+        const bool forced = std::any_of(kForced.begin(), kForced.end(), [&](const auto& option) { return option.first == given[i]; });
+        if (!forced)
+            options << given[i] << given[i + 1];
+    }
+    for (const auto& [name, value] : kForced)
+        options << name << value;
+    engine->setProperty(kCupsOptionsProperty, options);
+}
+
+} // namespace
+
+Failure refusedPrint(const QString& reason)
+{
+    return Failure(kPrintFailureMessage + u'\n' + QStringLiteral("印刷できませんでした: ") + reason);
+}
+
 PrinterResolution setUpPage(QPrinter& printer)
 {
     if (!printer.isValid())
         fail();
     if (!printer.setPageSize(QPageSize(QPageSize::A4)) || !printer.setPageOrientation(QPageLayout::Portrait))
         fail();
-    printer.setFullPage(false);
-    // In the standard mode the printer raises these to its hardware margins.
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    setHardwareMargins(printer);
+    forceOnePagePerSheet(printer);
     const int dotsPerInch = drawingResolution(printer.resolution());
     if (printer.resolution() != dotsPerInch)
         printer.setResolution(dotsPerInch);
@@ -93,7 +147,6 @@ Drawn drawPages(QPrinter& printer, const PageSource& pages, const std::vector<in
 {
     const LayoutFactors factors = LayoutFactors::forResolution(printer.logicalDpiX(), printer.logicalDpiY());
     const int pagesToDraw = static_cast<int>(chosen.size());
-    printer.setDocName(QString());
     QPainter painter;
     if (!painter.begin(&printer))
         return Drawn::Nothing;
@@ -164,6 +217,26 @@ Outcome drawDocument(QPrinter& printer, const PageSource& pages, const PageProgr
         break;
     }
     fail();
+}
+
+Outcome printDocument(QPrinter& printer, const PageSource& pages, const QString& jobName, const PageSetUp& setUp,
+                      const PageProgress& progress)
+{
+    const PrinterResolution resolution = setUpPage(printer);
+    if (setUp)
+        setUp(resolution);
+    printer.setDocName(jobName);
+    const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat;
+    if (toPrinter) {
+        if (const auto refusal = PrintSystem::refusalOf(printer.printerName()))
+            throw refusedPrint(*refusal);
+    }
+    const Outcome outcome = drawDocument(printer, pages, progress);
+    if (toPrinter && outcome == Outcome::Printed) {
+        if (const auto refusal = PrintSystem::lastJobRefusal(printer.printerName()))
+            throw refusedPrint(*refusal);
+    }
+    return outcome;
 }
 
 } // namespace PrinterOutput

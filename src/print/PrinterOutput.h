@@ -33,10 +33,16 @@ inline constexpr int kDefaultDotsPerInch = 1200;
 // the pages as vectors, so the printer's own resolution is not lost.
 int drawingResolution(int printerDotsPerInch);
 
-// A4 portrait, zero page margins (the printer keeps its own hardware margins,
-// so the origin is the printable area's top-left) and the drawing resolution.
-// Throws Failure when the printer refuses.
+// A4 portrait, page margins equal to the printer's own hardware margins (so
+// the origin is the printable area's top-left of the printer now chosen,
+// whatever margins an earlier printer or the print dialog left), one page per
+// sheet at 100 %, and the drawing resolution. Throws Failure when the printer
+// refuses any of it.
 PrinterResolution setUpPage(QPrinter& printer);
+
+// The failure of a print the print system refused: the print failure message,
+// then "印刷できませんでした: " and the reason.
+Failure refusedPrint(const QString& reason);
 
 // The pages the printer's page range asks for (every page when none is set),
 // within 1..pageCount, in order.
@@ -56,7 +62,7 @@ public:
     using Failure::Failure;
 };
 
-// Begins the document with an empty title, draws the pages of the printer's
+// Begins the document (titled with the printer's document name), draws the pages of the printer's
 // page range and ends the document, also after a failure, so the pages drawn
 // so far come out. Each page goes to the printer as soon as it is drawn, so
 // memory stays flat however many pages there are. A cancel abandons the job
@@ -66,5 +72,16 @@ public:
 // own message when a PDF could not be written out whole, else the print
 // failure message. A file is put in place only when printed whole.
 Outcome drawDocument(QPrinter& printer, const PageSource& pages, const PageProgress& progress = {});
+
+// Told the resolution once the page is set up, before any page is drawn.
+using PageSetUp = std::function<void(const PrinterResolution& resolution)>;
+
+// One print to the printer chosen (the window's and tagrio-cli's alike): page
+// set-up, a printer that does not take jobs refused before anything is drawn,
+// the pages drawn as a job named jobName, and a job the print system refused
+// reported. Throws what setUpPage and drawDocument throw, and refusedPrint's
+// failure naming the printer and the reason.
+Outcome printDocument(QPrinter& printer, const PageSource& pages, const QString& jobName,
+                      const PageSetUp& setUp = {}, const PageProgress& progress = {});
 
 } // namespace PrinterOutput

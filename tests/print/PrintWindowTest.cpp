@@ -247,6 +247,7 @@ private Q_SLOTS:
         const Settings f = Settings::defaults();
         PrintJobHooks realDialog = hooks();
         realDialog.choosePrinter = {};
+        realDialog.noPrinter = [](const QString&) {}; // this machine may have no printer: straight to the dialog
         OutputOptions options;
         options.captions = f;
         PrintCommands commands(&window, sheet, [&options] { return options; }, realDialog);
@@ -278,6 +279,7 @@ private Q_SLOTS:
         const OutputOptions options;
         PrintJobHooks realDialog = hooks();
         realDialog.choosePrinter = {};
+        realDialog.noPrinter = [](const QString&) {}; // this machine may have no printer: straight to the dialog
         PrintCommands commands(&window, sheet, [&options] { return options; }, realDialog);
         const QString chosen = dir.filePath(u"chosen/plates.pdf"_qs);
         QVERIFY(QDir().mkpath(QFileInfo(chosen).absolutePath()));

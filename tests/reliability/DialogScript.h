@@ -71,6 +71,7 @@ public:
 
 private:
     inline static const QString kMessagePrefix = QStringLiteral("QMessageBox: ");
+    inline static const QString kNoPrinterNotice = QStringLiteral("利用できるプリンターがありません");
     static constexpr qint64 kLeftOpenMilliseconds = 60000;
 
     struct State {
@@ -106,6 +107,12 @@ private:
             }
             state->seen << dialog;
             const auto* box = qobject_cast<QMessageBox*>(dialog);
+            // A machine without printers tells so before every print dialog;
+            // the tests run alike on machines with and without printers.
+            if (box && box->text().startsWith(kNoPrinterNotice)) {
+                dialog->accept();
+                return;
+            }
             script->met << (box ? kMessagePrefix + box->text() : QString::fromLatin1(dialog->metaObject()->className()));
             if (state->answers.empty()) {
                 ++state->unanswered;

@@ -20,6 +20,8 @@ const QStringList kValueOptions = {
     // printing on label stock
     QStringLiteral("start"), QStringLiteral("records"), QStringLiteral("copies"),
     QStringLiteral("offset"), QStringLiteral("scale"),
+    // print and check: the printer
+    QStringLiteral("printer"),
     // import: each table column's record column
     QStringLiteral("columns"),
     // the register: a cable's status and its note

@@ -18,3 +18,5 @@ int runExport(const CliCommandLine& line, QTextStream& out);
 int runCheck(const CliCommandLine& line, QTextStream& out);
 int runStatus(const CliCommandLine& line, QTextStream& out);
 int runHistory(const CliCommandLine& line, QTextStream& out);
+int runPrint(const CliCommandLine& line, QTextStream& out);
+int runPrinters(const CliCommandLine& line, QTextStream& out);

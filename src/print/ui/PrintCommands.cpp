@@ -5,6 +5,7 @@
 #include "print/AdjustedPages.h"
 #include "print/CalibrationPage.h"
 #include "print/FitCheckReport.h"
+#include "print/PrintJobName.h"
 #include "ui/MessageBoxes.h"
 
 #include <QLabel>
@@ -59,14 +60,14 @@ void PrintCommands::print(PlateKind kind)
     }
     if (beforePrint && !beforePrint(*plates, options))
         return;
-    if (job().print(plates->pages()) && printed)
+    if (job().print(plates->pages(), printJobName(kind, listFile ? listFile() : QString())) && printed)
         printed(*plates, options, target_);
 }
 
 void PrintCommands::preview(PlateKind kind)
 {
     if (const std::unique_ptr<PlatePrint> plates = platesToPrint(kind, options_()))
-        job().preview(plates->pages());
+        job().preview(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
 }
 
 void PrintCommands::printTypeA() { print(PlateKind::TypeA); }
@@ -115,7 +116,12 @@ int PrintCommands::plateCountOfChoice() const
     return made ? static_cast<int>(rowsOf(*made, sheet_).size()) * made->copies : 0;
 }
 
-void PrintCommands::checkFit() { inform(fitCheckReport(options(), sheet_, stockPanel_->fitCheckKinds())); }
+void PrintCommands::checkFit()
+{
+    // The printer of the last print, else the system's default.
+    const QString printer = chosenPrinter_.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosenPrinter_;
+    inform(fitCheckReport(options(), sheet_, stockPanel_->fitCheckKinds(), PrintableArea::ofPrinter(printer)));
+}
 
 void PrintCommands::openCalibration()
 {
@@ -126,7 +132,8 @@ void PrintCommands::openCalibration()
 
 void PrintCommands::printCalibration(PlateKind kind)
 {
-    job().print(AdjustedPages(CalibrationPage(kind), [this] { return adjustmentOfChosenPrinter(); }));
+    job().print(AdjustedPages(CalibrationPage(kind), [this] { return adjustmentOfChosenPrinter(); }),
+                calibrationJobName(kind));
 }
 
 PageAdjustment PrintCommands::adjustmentOfChosenPrinter() const

@@ -62,6 +62,8 @@ public:
     std::function<bool(const QString& report)> confirmOverlong;
     // Shows a message about the label stock choice or the fit check; tests read it.
     std::function<void(const QString& message)> inform;
+    // The open list's file, for the print job's name; none for a new list.
+    std::function<QString()> listFile;
     // Lists the printers of the calibration dialog; tests give their own.
     std::function<QStringList()> printerNames;
     // Asked before the print dialog, once the plates are known: false stops the print.

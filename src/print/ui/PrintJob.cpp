@@ -9,11 +9,23 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+// Without it the dialog silently offers only a PDF file, as if that were the printer.
+const QString kNoPrinterMessage = QStringLiteral(
+    "利用できるプリンターがありません（印刷システムが動いていないか、プリンターが登録されていません）。\n"
+    "PDF ファイルへの出力だけができます。");
+
+} // namespace
 
 PrintJob::PrintJob(QWidget* parent, PrintJobHooks hooks) : parent_(parent), hooks_(std::move(hooks))
 {
     if (!hooks_.choosePrinter) {
-        hooks_.choosePrinter = [parent](QPrinter& printer) {
+        hooks_.choosePrinter = [this, parent](QPrinter& printer) {
+            if (QPrinterInfo::availablePrinterNames().isEmpty())
+                hooks_.noPrinter(kNoPrinterMessage);
             LastPrintDestination last;
             last.applyTo(printer);
             QPrintDialog dialog(&printer, parent);
@@ -28,20 +40,27 @@ PrintJob::PrintJob(QWidget* parent, PrintJobHooks hooks) : parent_(parent), hook
             UiStyle::showMessage(parent, QMessageBox::Warning, QStringLiteral("警告"), message, QMessageBox::Yes);
         };
     }
+    if (!hooks_.noPrinter) {
+        hooks_.noPrinter = [parent](const QString& message) {
+            UiStyle::showMessage(parent, QMessageBox::Information, QStringLiteral("印刷"), message);
+        };
+    }
     if (!hooks_.showResolution)
         hooks_.showResolution = [](const PrinterResolution&) {};
 }
 
-bool PrintJob::setUpAndDraw(QPrinter& printer, const PageSource& pages)
+bool PrintJob::setUpAndDraw(QPrinter& printer, const PageSource& pages, const QString& jobName)
 {
     try {
-        hooks_.showResolution(PrinterOutput::setUpPage(printer));
-        if (hooks_.printerChosen)
-            hooks_.printerChosen(printer);
         const int pagesToDraw = static_cast<int>(PrinterOutput::pagesToPrint(printer, pages.pageCount()).size());
         PrintProgress progress(parent_, pagesToDraw);
-        const auto outcome = PrinterOutput::drawDocument(
-            printer, pages, [&progress](int drawn, int) { return progress.pageDrawn(drawn); });
+        const auto setUp = [&](const PrinterResolution& resolution) {
+            hooks_.showResolution(resolution);
+            if (hooks_.printerChosen)
+                hooks_.printerChosen(printer);
+        };
+        const auto outcome = PrinterOutput::printDocument(printer, pages, jobName, setUp,
+                                                          [&progress](int drawn, int) { return progress.pageDrawn(drawn); });
         return outcome == PrinterOutput::Outcome::Printed;
     } catch (const PrinterOutput::FileNotBegun&) {
         hooks_.warn(kPrintFailureMessage);
@@ -62,7 +81,7 @@ bool PrintJob::hasSomethingToPrint(const PageSource& pages)
     return false;
 }
 
-bool PrintJob::print(const PageSource& pages)
+bool PrintJob::print(const PageSource& pages, const QString& jobName)
 {
     if (!hasSomethingToPrint(pages))
         return false;
@@ -74,13 +93,13 @@ bool PrintJob::print(const PageSource& pages)
         hooks_.warn(kPrintFailureMessage);
         return false;
     }
-    return setUpAndDraw(printer, pages);
+    return setUpAndDraw(printer, pages, jobName);
 }
 
-void PrintJob::preview(const PageSource& pages)
+void PrintJob::preview(const PageSource& pages, const QString& jobName)
 {
     if (!hasSomethingToPrint(pages))
         return;
-    PreviewDialog dialog(pages, [this, &pages] { print(pages); }, parent_);
+    PreviewDialog dialog(pages, [this, &pages, jobName] { print(pages, jobName); }, parent_);
     dialog.exec();
 }

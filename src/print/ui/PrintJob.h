@@ -20,6 +20,8 @@ struct PrintJobHooks {
     std::function<void(const PrinterResolution& resolution)> showResolution;
     // Told which printer the pages are about to go to, before any is drawn.
     std::function<void(const QPrinter& printer)> printerChosen;
+    // Tells the user, before the print dialog, that no printer can be reached.
+    std::function<void(const QString& message)> noPrinter;
 };
 
 // One print: the print dialog, page set-up, the pages of the chosen page
@@ -34,13 +36,14 @@ public:
     // True when the pages were handed to the printer; false when the user
     // cancelled the print dialog or the print (nothing shown) or the print
     // failed (the warning shown).
-    bool print(const PageSource& pages);
+    // jobName names the job in the print queue (and a PDF printer's file).
+    bool print(const PageSource& pages, const QString& jobName = {});
     // Shows the preview window modally; returns when it has closed.
-    void preview(const PageSource& pages);
+    void preview(const PageSource& pages, const QString& jobName = {});
 
 private:
     bool hasSomethingToPrint(const PageSource& pages);
-    bool setUpAndDraw(QPrinter& printer, const PageSource& pages);
+    bool setUpAndDraw(QPrinter& printer, const PageSource& pages, const QString& jobName);
 
     QWidget* parent_;
     PrintJobHooks hooks_;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include "LayoutSurface.h"
+#include "PainterSurface.h"
+
+#include <map>
+
+// Text widths in layout units: a 600 dpi image is a device of layout units.
+class TextMeasure {
+public:
+    TextMeasure() : device_(1, 1, QImage::Format_Mono)
+    {
+        constexpr int kDotsPerMetre = static_cast<int>(kLayoutUnitsPerInch / 0.0254 + 0.5);
+        device_.setDotsPerMeterX(kDotsPerMetre);
+        device_.setDotsPerMeterY(kDotsPerMetre);
+        base_.setFamilies(printFontFamilies());
+        base_.setStyleHint(QFont::Serif);
+    }
+
+    // Width and height of the text's box.
+    QSizeF size(const QString& text, int points)
+    {
+        auto found = metrics_.find(points);
+        if (found == metrics_.end()) {
+            QFont font = base_;
+            font.setPointSize(points);
+            found = metrics_.emplace(points, QFontMetricsF(font, &device_)).first;
+        }
+        return {found->second.horizontalAdvance(text), found->second.height()};
+    }
+
+private:
+    QImage device_;
+    QFont base_;
+    std::map<int, QFontMetricsF> metrics_;
+};
