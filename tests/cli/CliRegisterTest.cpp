@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -90,6 +92,49 @@ TEST(CliRegister, MistakesAndADamagedRegisterAreRefusedWithoutWriting)
         EXPECT_TRUE(run.err.contains(copy.registerFile)) << run.err.toStdString();
     }
     EXPECT_EQ(readFile(copy.registerFile), QByteArray("{\"format\":1,\"cables\":["));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CliRegister, PrintsAreRecordedAndOnlyWhatChangedPrintsAgain)
+{
+    ListCopy copy;
+    const QString first = copy.dir.filePath(u"first.pdf"_qs);
+    ASSERT_EQ(CliRun::of({u"pdf"_qs, u"b-trunk"_qs, copy.list, u"-o"_qs, first}).exitCode, 0);
+    EXPECT_TRUE(linesOf(CliRun::of({u"status"_qs, copy.list}).out).value(1).startsWith(u"1\t使用中\t未印刷\t印刷済\t未印刷"_qs));
+
+    // Another program changes one cable type: only that plate is due again.
+    QByteArray list = readFile(copy.list);
+    ASSERT_TRUE(list.contains("CV 38sq-3C"));
+    writeFile(copy.list, list.replace("CV 38sq-3C", "CV 60sq-3C"));
+    EXPECT_TRUE(linesOf(CliRun::of({u"status"_qs, copy.list}).out).value(2).startsWith(u"2\t使用中\t未印刷\t変更あり\t"_qs));
+
+    const QString changed = copy.dir.filePath(u"changed.pdf"_qs);
+    const CliRun run = CliRun::of({u"pdf"_qs, u"b-trunk"_qs, copy.list, u"-o"_qs, changed, u"--changed"_qs});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"No. 2: ケーブル種類 「CV 38sq-3C」 → 「CV 60sq-3C」"_qs)) << run.err.toStdString();
+    QProcess text;
+    text.start(u"pdftotext"_qs, {changed, u"-"_qs});
+    text.waitForFinished(60000);
+    const QString plates = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(plates.contains(u"CV 60sq-3C"_qs));
+    EXPECT_FALSE(plates.contains(u"CV 14sq-3C"_qs)) << "an unchanged plate is not printed again";
+
+    const QStringList history = linesOf(CliRun::of({u"history"_qs, copy.list}).out);
+    ASSERT_EQ(history.size(), 1 + 8 + 1 + 1) << history.join(u'\n').toStdString();
+    EXPECT_TRUE(history[0].startsWith(u"ジョブ 1\t"_qs));
+    EXPECT_TRUE(history[0].contains(u"\t幹線\t印刷\t"_qs + QFileInfo(first).absoluteFilePath()));
+    EXPECT_EQ(history[1], u"\tNo. 1\t新規\tケーブル 1"_qs);
+    EXPECT_TRUE(history[9].startsWith(u"ジョブ 2\t"_qs));
+    EXPECT_EQ(history[10], u"\tNo. 2\t変更\tケーブル 2"_qs);
+
+    // Nothing left to print: told, and no job recorded.
+    const CliRun nothing = CliRun::of({u"pdf"_qs, u"b-trunk"_qs, copy.list, u"-o"_qs, changed, u"--changed"_qs});
+    EXPECT_EQ(nothing.exitCode, 1);
+    EXPECT_TRUE(nothing.err.contains(u"未印刷の記録も"_qs)) << nothing.err.toStdString();
+    EXPECT_EQ(linesOf(CliRun::of({u"history"_qs, copy.list}).out).size(), history.size());
 }
 
 } // namespace
