@@ -18,7 +18,7 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
 cmake --build "$build" --target tagrio tagrio-cli bench_records bench_sheet_view bench_first_paint bench_process \
-  bench_print bench_spreadsheet bench_preview bench_reads -- -j"$(nproc)" >/dev/null
+  bench_print bench_spreadsheet bench_preview bench_reads bench_register -- -j"$(nproc)" >/dev/null
 
 bin="$build/bench"
 cli="$build/src/main/tagrio-cli"
@@ -29,6 +29,10 @@ for records in 1000 10000; do
 done
 "$bin/bench_records" generate 99999 100000 "$data/rows-100000.kav"
 "$cli" export "$data/records-10000.kav" -o "$data/records-10000.xlsx" >/dev/null
+# A list of 10,000 records whose register holds 100 print jobs.
+"$bin/bench_records" generate 10000 10001 "$data/register-10000.kav"
+rm -f "$data/register-10000.tagrio.json"
+"$bin/bench_register" generate "$data/register-10000.kav" >/dev/null
 # Hostile inputs, made once: small on disk, huge inflated.
 for kind in merges strings blanks wide; do
   [[ -f $data/hostile-$kind.xlsx ]] || "$bin/bench_reads" workbook "$kind" "$data/hostile-$kind.xlsx" >/dev/null
@@ -49,6 +53,7 @@ rows=(
   "start to first painted window|env QT_QPA_PLATFORM=offscreen LD_PRELOAD=$bin/libbench_first_paint.so $build/src/main/tagrio|500|120"
   "PDF type A, 10,000: longest pause without repaint|$bin/bench_print a $data/records-10000.kav $data/pause.pdf|100|"
   "xlsx type A, 10,000: longest pause without repaint|$bin/bench_spreadsheet a $data/records-10000.kav $data/pause.xlsx|100|"
+  "open 10,000 records: register of 100 jobs, all states|$bin/bench_register open $data/register-10000.kav|150|"
   "import 10,000-record .xlsx|$bin/bench_process $cli import $data/records-10000.xlsx -o $data/imported.kav|1000|150"
   "read 15 KB .xlsx: 200,000 merged areas|$bin/bench_reads read $data/hostile-merges.xlsx|1000|150"
   "read 290 KB .xlsx: 40 M empty shared strings|$bin/bench_reads read $data/hostile-strings.xlsx|3000|100"

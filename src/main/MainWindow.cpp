@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "ListRegisterKeeper.h"
+
 #include "MainWindowRules.h"
 #include "RecordSheetModel.h"
 #include "RecordSheetView.h"
@@ -63,6 +65,10 @@ MainWindow::MainWindow(const MainWindowStartup& startup, QWidget* parent)
     model_ = new RecordSheetModel(document_, this);
     controls_.recordGrid->setSheetModel(model_);
     undoHistory_ = new UndoHistory(document_, this);
+    listRegister_ = new ListRegisterKeeper(document_, *undoHistory_, this);
+    listRegister_->problem = [this](const QString& message) { showFailure(message); };
+    model_->setRowMarks([keeper = listRegister_](int sheetRow) { return keeper->marksOf(sheetRow); });
+    connect(listRegister_, &ListRegisterKeeper::marksChanged, model_, &RecordSheetModel::marksChanged);
     for (const auto signal : {&RecordDocument::changed, &RecordDocument::historyReset})
         connect(&document_, signal, this, &MainWindow::showFileInCaption);
     connect(&document_, &RecordDocument::modifiedChanged, this, &MainWindow::showFileInCaption);

@@ -18,6 +18,7 @@
 
 class EntryForm;
 class LabelStockPanel;
+class ListRegisterKeeper;
 class PrintCommands;
 class RecordSheetModel;
 class SpreadsheetOutputs;
@@ -72,6 +73,8 @@ public:
     const MainWindowControls& controls() const { return controls_; }
     const MainWindowActions& actions() const { return actions_; }
     UndoHistory& undoHistory() const { return *undoHistory_; }
+    // The register beside the list: statuses, print states, print history.
+    ListRegisterKeeper& listRegister() const { return *listRegister_; }
 
     // Runs the output panel toggle (the spreadsheet outputs close the panel
     // this way); returns whether the panel is shown afterwards.
@@ -142,6 +145,7 @@ private:
     void connectEditing();
     void connectOutputs();
     void attachLabelStock();
+    void connectRegisterToPrints();
     void showPrintButtonForSize();
     void showPopupMenu(QPoint sheetPoint);
     void setFilePaths();
@@ -180,6 +184,7 @@ private:
     PrintCommands* printCommands_ = nullptr; // child of the window
     LabelStockPanel* labelStock_ = nullptr;  // in the output panel
     UndoHistory* undoHistory_ = nullptr;     // child of the window
+    ListRegisterKeeper* listRegister_ = nullptr; // child of the window
     MainWindowControls controls_;
     MainWindowActions actions_;
 };

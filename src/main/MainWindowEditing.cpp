@@ -3,6 +3,8 @@
 // always the record grid's selection; the document does the work.
 #include "MainWindow.h"
 
+#include "ListRegisterKeeper.h"
+
 #include "MainWindowRules.h"
 #include "RecordSheetView.h"
 #include "UndoHistory.h"
@@ -43,6 +45,8 @@ void MainWindow::connectEditing()
     menu->addAction(a.deleteRows);
     menu->addSeparator()->setObjectName(QStringLiteral("deleteSeparator"));
     menu->addAction(a.deleteAll);
+    menu->addSeparator()->setObjectName(QStringLiteral("statusSeparator"));
+    listRegister_->addToMenu(menu, [grid] { return grid->selectedSheetRows(); });
     undoHistory_->addToMenu(menu);
 
     connect(a.copy, &QAction::triggered, this, &MainWindow::copySelectedRows);

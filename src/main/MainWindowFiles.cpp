@@ -2,6 +2,7 @@
 // settings file.
 #include "MainWindow.h"
 
+#include "ListRegisterKeeper.h"
 #include "ReadOnlyList.h"
 #include "RecordSheetView.h"
 #include "entry/EntryForm.h"
@@ -85,6 +86,7 @@ bool MainWindow::saveRecordFile()
     }
     if (!exported) {
         holdListFile(target);
+        listRegister_->savedAs(target);
         showFileInCaption(); // saved under a new name, the list may be unchanged
     }
     return true;
@@ -141,6 +143,7 @@ void MainWindow::restoreRecoveryCopy(const QString& copyPath, const QString& ori
     // Locked and stamped as the file is now, like a list just opened: its
     // first save asks nothing unless another program changes it meanwhile.
     holdListFile(QFileInfo::exists(originalPath) ? originalPath : QString());
+    listRegister_->openFor(QFileInfo::exists(originalPath) ? originalPath : QString());
 }
 
 bool MainWindow::mayOpenLocked(const QString& path, ListLock& lock, bool& readOnly)
@@ -186,6 +189,8 @@ bool MainWindow::openFile(const QString& path)
     if (!listLock_.holdsLockFor(path))
         listLock_ = std::move(lock);
     readOnlyFile_ = readOnly ? QFileInfo(path).absoluteFilePath() : QString();
+    // A table read in is a new list: its register begins when it is saved.
+    listRegister_->openFor(DocumentFiles::isTablePath(path) ? QString() : path, !readOnly);
     showFileInCaption();
     if (!notes.isEmpty() && prompts_.showNotice)
         prompts_.showNotice(notes.join(u'\n'));

@@ -2,7 +2,9 @@
 // the label stock group, wired to the panel's choices.
 #include "MainWindow.h"
 
+#include "ListRegisterKeeper.h"
 #include "RecordSheetView.h"
+#include "print/RegisterOptions.h"
 #include "entry/EntryForm.h"
 #include "print/SamplePictures.h"
 #include "print/ui/LabelStockPanel.h"
@@ -62,6 +64,7 @@ void MainWindow::connectOutputs()
     connect(a.previewTypeB, &QAction::triggered, printCommands_, &PrintCommands::previewTypeB);
     connect(c.trunkSizeChoice, &QRadioButton::toggled, this, &MainWindow::showPrintButtonForSize);
     attachLabelStock();
+    connectRegisterToPrints();
     // The samples are drawn by the same painters that print.
     c.SamplePictureA->setPixmap(sampleTypeAPicture(c.SamplePictureA->size()));
     c.SamplePictureB->setPixmap(sampleTypeBPicture(c.SamplePictureB->size()));
@@ -103,7 +106,33 @@ OutputOptions MainWindow::outputOptions() const
         }
     }
     options.adjustment = [commands = printCommands_] { return commands->adjustmentOfChosenPrinter(); };
+    applyRegister(options, listRegister_->list());
     return options;
+}
+
+void MainWindow::connectRegisterToPrints()
+{
+    // Before the print dialog: numbers two records share, and for a print of
+    // what changed, what each new plate changes.
+    printCommands_->beforePrint = [this](const PlatePrint& plates, const OutputOptions& options) {
+        QStringList questions;
+        QStringList details;
+        if (const auto duplicates = ListPrints::duplicateNumbers(document_.sheet()); !duplicates.empty()) {
+            questions << u"番号が重複している記録があります。"_qs;
+            details << ListPrints::duplicateNumbersReport(duplicates);
+        }
+        if (options.stock.records == LabelStockChoice::Records::Changed) {
+            questions << u"%1 枚の名板を印刷します。前回の印刷からの変更:"_qs.arg(plates.rows().size());
+            details << ListPrints::changesBeforePrint(listRegister_->list(), registerPlateOf(plates.kind()),
+                                                      options.order, plates.rows());
+        }
+        if (questions.isEmpty() || !prompts_.confirmPrint)
+            return true;
+        return prompts_.confirmPrint(questions.join(u'\n') + u"\n印刷しますか？"_qs, details.join(u'\n'));
+    };
+    printCommands_->printed = [this](const PlatePrint& plates, const OutputOptions& options, const QString& target) {
+        listRegister_->recordPrint(printedOf(plates, options, target));
+    };
 }
 
 // A spreadsheet output that reached the user closes the output panel.

@@ -24,6 +24,11 @@ MainWindowPrompts MainWindowPrompts::dialogs(QWidget* parent)
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                == QMessageBox::Yes;
     };
+    prompts.confirmPrint = [owner](const QString& question, const QString& details) {
+        return UiStyle::showMessage(owner, QMessageBox::Information, UiStyle::kProgramName, question,
+                                    QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, details)
+               == QMessageBox::Ok;
+    };
     prompts.askUnsavedChanges = [owner] {
         const auto answer = UiStyle::showMessage(
             owner, QMessageBox::Warning, UiStyle::kProgramName, QStringLiteral("一覧の変更が保存されていません。保存しますか？"),

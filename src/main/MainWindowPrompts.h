@@ -34,6 +34,9 @@ struct MainWindowPrompts {
     // A list about to be opened is locked by another program: the warning
     // names who and since when.
     std::function<LockedListChoice(const QString& warning)> askLockedList;
+    // Before a print: what the user should see first (numbers shared by two
+    // records, the texts new plates change), with OK and キャンセル; true for OK.
+    std::function<bool(const QString& question, const QString& details)> confirmPrint;
 
     static MainWindowPrompts dialogs(QWidget* parent);
 };

@@ -1,5 +1,7 @@
 #include "RecordSheetModel.h"
 
+#include <QColor>
+
 RecordSheetModel::RecordSheetModel(const RecordDocument& document, QObject* parent)
     : QAbstractTableModel(parent), sheet_(document.sheet()), shownRows_(recordRows())
 {
@@ -14,9 +16,31 @@ int RecordSheetModel::columnCount(const QModelIndex& parent) const { return pare
 
 QVariant RecordSheetModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return {};
-    return sheet_.recordOrEmpty(sheetRow(index.row()))[static_cast<size_t>(index.column())];
+    if (role == Qt::DisplayRole)
+        return sheet_.recordOrEmpty(sheetRow(index.row()))[static_cast<size_t>(index.column())];
+    if (!marks_ || (role != RowMarks::kRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole))
+        return {};
+    const RowMarks marks = marks_(sheetRow(index.row()));
+    const bool numberCell = index.column() == ColNumber;
+    switch (role) {
+    case RowMarks::kRole:
+        return numberCell ? QVariant::fromValue(marks) : QVariant();
+    case Qt::ToolTipRole:
+        return numberCell && !marks.tooltip.isEmpty() ? QVariant(marks.tooltip) : QVariant();
+    default: // Qt::ForegroundRole
+        if (numberCell && marks.duplicateNumber)
+            return QColor(0xc0, 0x10, 0x10);
+        return marks.greyed ? QVariant(QColor(0x90, 0x90, 0x90)) : QVariant();
+    }
+}
+
+void RecordSheetModel::marksChanged()
+{
+    if (shownRows_ > 0)
+        Q_EMIT dataChanged(index(0, 0), index(shownRows_ - 1, kColumnCount - 1),
+                           {RowMarks::kRole, Qt::ToolTipRole, Qt::ForegroundRole});
 }
 
 QVariant RecordSheetModel::headerData(int section, Qt::Orientation orientation, int role) const

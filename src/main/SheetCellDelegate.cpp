@@ -39,8 +39,12 @@ void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     const QFont& font = fontFor(cell);
     painter->save();
+    paintMarks(painter, cell.rect, index.data(RowMarks::kRole).value<RowMarks>());
     painter->setFont(font);
-    painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    painter->setPen(selected || !foreground.isValid()
+                        ? cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text)
+                        : foreground.value<QColor>());
     painter->setClipRect(cell.rect);
     const bool right = cell.displayAlignment & Qt::AlignRight;
     painter->drawText(cell.rect.adjusted(right ? 0 : kTextMargin, 0, right ? -kTextMargin : 0, 0),
@@ -49,19 +53,42 @@ void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
+void SheetCellDelegate::paintMarks(QPainter* painter, const QRect& rect, const RowMarks& marks)
+{
+    // At the cell's edges, clear of the number: a stripe down the left for
+    // the status, a triangle in the top right corner for the plates.
+    if (marks.stripe.isValid())
+        painter->fillRect(QRect(rect.left(), rect.top(), 3, rect.height()), marks.stripe);
+    if (marks.corner.isValid()) {
+        const int size = std::min(8, rect.height() / 2);
+        const QPolygon corner({rect.topRight() - QPoint(size, 0), rect.topRight(), rect.topRight() + QPoint(0, size)});
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(marks.corner);
+        painter->drawPolygon(corner);
+        painter->setBrush(Qt::NoBrush);
+    }
+}
+
 bool SheetCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                   const QModelIndex& index)
 {
     if (event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (shownText(QFontMetrics(fontFor(option)), text, option.rect.width()) == text) {
+    const QString marks = index.data(Qt::ToolTipRole).toString();
+    const bool cut = shownText(QFontMetrics(fontFor(option)), text, option.rect.width()) != text;
+    if (!cut && marks.isEmpty()) {
         QToolTip::hideText();
         return true;
     }
     // As rich text that keeps the text's own spaces and never wraps: a cell
     // such as "<b>盤</b>" shows as typed, not as markup.
-    const QString tip = QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+    QStringList lines;
+    if (cut)
+        lines << text.toHtmlEscaped();
+    if (!marks.isEmpty())
+        lines << marks.toHtmlEscaped().replace(u'\n', u"<br>"_qs);
+    const QString tip = QStringLiteral("<p style='white-space:pre'>%1</p>").arg(lines.join(u"<br>"_qs));
     QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
     return true;
 }

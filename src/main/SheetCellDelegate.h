@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowMarks.h"
+
 #include <QFont>
 #include <QStyledItemDelegate>
 
@@ -9,7 +11,8 @@
 // the side the text starts from, in place of the style's wider ones. A
 // text that does not fit ends in an ellipsis, so the cut shows, and its
 // cell's tooltip holds it whole; a text that fits has no tooltip.
-// Selection and focus are the style's own.
+// The No. cell also carries the row's marks (RowMarks) at its edges and in
+// its tooltip. Selection and focus are the style's own.
 class SheetCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -27,6 +30,7 @@ public:
                    const QModelIndex& index) override;
 
 private:
+    static void paintMarks(QPainter* painter, const QRect& rect, const RowMarks& marks);
     // The cell face at the option's pixel size, made once per size.
     const QFont& fontFor(const QStyleOptionViewItem& option) const;
 

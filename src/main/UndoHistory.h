@@ -5,6 +5,7 @@
 
 class QAction;
 class QMenu;
+class QUndoCommand;
 class QWidget;
 class RecordDocument;
 
@@ -21,6 +22,10 @@ public:
 
     // Adds a separator, "元に戻す" and "やり直し" at the end of the menu.
     void addToMenu(QMenu* menu) const;
+
+    // A step that is not an edit of the list's texts (a cable's status):
+    // pushed as it is, its redo run by the push.
+    void push(QUndoCommand* step) { stack_.push(step); }
 
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }

@@ -20,14 +20,17 @@ std::variant<PlateSelection, ChoiceProblem> plateSelectionFor(const LabelStockCh
     switch (choice.records) {
     case LabelStockChoice::Records::All:
         break;
-    case LabelStockChoice::Records::SelectedRows: {
+    case LabelStockChoice::Records::SelectedRows:
+    case LabelStockChoice::Records::Changed: {
+        const bool selected = choice.records == LabelStockChoice::Records::SelectedRows;
         std::vector<int> rows;
-        for (int row : choice.selectedRows) {
+        for (int row : selected ? choice.selectedRows : choice.changedRows) {
             if (row >= 1 && row <= sheet.outputRecordCount())
                 rows.push_back(row);
         }
         if (rows.empty())
-            return ChoiceProblem{Part::Records, u"印刷する記録の行を選択してください。"_qs};
+            return ChoiceProblem{Part::Records, selected ? u"印刷する記録の行を選択してください。"_qs
+                                                         : u"未印刷の記録も、印刷後に変更した記録もありません。"_qs};
         selection.rows = rows;
         break;
     }

@@ -12,13 +12,14 @@
 // label stock controls or tagrio-cli's --start, --records and --copies say,
 // before it is checked against the sheet and the kind of plate being printed.
 struct LabelStockChoice {
-    enum class Records { All, SelectedRows, Listed };
+    enum class Records { All, SelectedRows, Listed, Changed };
 
     int startPosition = 1;
     Records records = Records::All;
     QString list;                  // for Listed: "3-7,12"
     std::vector<int> selectedRows; // for SelectedRows: the sheet's selected rows; empty when none is
     int copies = 1;
+    std::vector<int> changedRows;  // for Changed: the rows whose plates are unprinted or out of date
 
     // The selected rows are chosen and none is selected: a print has nothing
     // to print and nothing to tell.

@@ -10,9 +10,9 @@ std::unique_ptr<PageSource> painterFor(const RecordSheet& sheet, const OutputOpt
                                       const PlateSelection& selection)
 {
     if (kind == PlateKind::TypeA)
-        return std::make_unique<TypeAPlates>(sheet, options.captions, options.order, selection);
+        return std::make_unique<TypeAPlates>(sheet, options.captions, options.order, selection, options.unneeded);
     const PlateSize size = kind == PlateKind::TypeBTrunk ? PlateSize::Trunk : PlateSize::Branch;
-    return std::make_unique<TypeBPlates>(sheet, size, options.noBoxText, selection);
+    return std::make_unique<TypeBPlates>(sheet, size, options.noBoxText, selection, options.unneeded);
 }
 
 } // namespace
@@ -38,8 +38,22 @@ std::vector<OverlongText> PlatePrint::overlongTexts() const
 std::variant<std::unique_ptr<PlatePrint>, ChoiceProblem> platesFor(const OutputOptions& options,
                                                                     const RecordSheet& sheet, PlateKind kind)
 {
-    auto selection = plateSelectionFor(options.stock, sheet, kind);
-    if (auto* problem = std::get_if<ChoiceProblem>(&selection))
+    LabelStockChoice stock = options.stock;
+    if (stock.records == LabelStockChoice::Records::Changed && options.rowsNeedingPlates)
+        stock.changedRows = options.rowsNeedingPlates(kind);
+    auto chosen = plateSelectionFor(stock, sheet, kind);
+    if (auto* problem = std::get_if<ChoiceProblem>(&chosen))
         return std::move(*problem);
-    return std::make_unique<PlatePrint>(sheet, options, kind, std::get<PlateSelection>(selection));
+    PlateSelection selection = std::get<PlateSelection>(chosen);
+    if (options.leftOut) {
+        std::vector<int> rows = rowsOf(selection, sheet);
+        const auto removed = std::remove_if(rows.begin(), rows.end(), options.leftOut);
+        if (removed != rows.end()) {
+            rows.erase(removed, rows.end());
+            if (rows.empty())
+                return ChoiceProblem{ChoiceProblem::Part::Records, u"印刷する記録がありません（撤去済の記録は印刷しません）。"_qs};
+            selection.rows = std::move(rows);
+        }
+    }
+    return std::make_unique<PlatePrint>(sheet, options, kind, selection);
 }

@@ -25,6 +25,12 @@ struct OutputOptions {
     // Asked for when each page is drawn: a window print learns its printer,
     // and so its adjustment, only in the print dialog.
     std::function<PageAdjustment()> adjustment = [] { return PageAdjustment{}; };
+    // The list's register: rows of removed cables no output prints, and rows
+    // whose plates carry the 不要 mark. Empty: none.
+    std::function<bool(int row)> leftOut;
+    std::function<bool(int row)> unneeded;
+    // For 印刷する記録: 未印刷と変更のみ, the rows whose plates of a kind are due.
+    std::function<std::vector<int>(PlateKind kind)> rowsNeedingPlates;
 };
 
 // The type B plates of a size.

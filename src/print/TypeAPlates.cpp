@@ -12,6 +12,7 @@ constexpr int kFrameHeight = 930;
 constexpr int kLabelX = kFrameLeft + 240;
 constexpr int kTextX = kFrameLeft + 1340;
 constexpr int kNumberX = 4200;
+constexpr int kUnneededX = kFrameLeft + 70;
 constexpr std::array<int, 6> kLineOffsets = {50, 200, 350, 500, 650, 800};
 // The route text takes one line up to this byte width, two smaller lines beyond.
 constexpr int kOneLineRouteBytes = 45;
@@ -51,8 +52,8 @@ QPoint textRaise(const LayoutSurface& surface)
 } // namespace
 
 TypeAPlates::TypeAPlates(const RecordSheet& sheet, const Settings& captions, TextOrder order,
-                         const PlateSelection& selection)
-    : sheet_(sheet), sequence_(sheet, kPlatesPerPage, selection), order_(order)
+                         const PlateSelection& selection, std::function<bool(int row)> unneeded)
+    : sheet_(sheet), sequence_(sheet, kPlatesPerPage, selection), order_(order), unneeded_(std::move(unneeded))
 {
     for (int n = 1; n <= 6; ++n) {
         captions_[static_cast<size_t>(n - 1)] = captions.caption(n);
@@ -100,6 +101,11 @@ void TypeAPlates::drawPlate(LayoutSurface& surface, int plateTop, int row, const
         surface.text(at(kLabelX, kLineOffsets[i]), labels_[i], kLabelPoints, raise);
     if (row > 0)
         surface.text(at(kNumberX, kLineOffsets[0]), QStringLiteral("No.") + QString::number(row), kLabelPoints, raise);
+    // Down the frame's left strip, which no text reaches: the labels begin right of it.
+    if (row > 0 && unneeded_ && unneeded_(row)) {
+        surface.text(at(kUnneededX, kLineOffsets[2]), QStringLiteral("不"), kLabelPoints, raise);
+        surface.text(at(kUnneededX, kLineOffsets[3]), QStringLiteral("要"), kLabelPoints, raise);
+    }
     surface.setLineName(captions_[0]);
     drawRoute(surface, plateTop, texts);
 

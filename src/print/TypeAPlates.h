@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 
 // Type A nameplates: six framed plates one under the other on an A4 page,
 // item labels on the left, the record's texts beside them, the plate number
@@ -20,8 +21,9 @@ public:
     static constexpr int kPlatePitch = 980;
 
     // captions: lines 1..6 are the label captions f1..f6.
+    // unneeded: the rows whose plates carry the 不要 mark (none when empty).
     TypeAPlates(const RecordSheet& sheet, const Settings& captions, TextOrder order,
-                const PlateSelection& selection = {});
+                const PlateSelection& selection = {}, std::function<bool(int row)> unneeded = {});
 
     // No pages at all without records.
     int pageCount() const override;
@@ -44,4 +46,5 @@ private:
     std::array<QString, 6> captions_; // as typed, naming the lines
     std::array<QString, 6> labels_;   // as printed
     TextOrder order_;
+    std::function<bool(int row)> unneeded_;
 };

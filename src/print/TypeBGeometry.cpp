@@ -49,6 +49,7 @@ constexpr TypeBGeometry kTrunk{
         trunkCountedText(&PlateTexts::to2, 635, 360, 420, 390),
     }},
     .dateLine = {5, 7, 540, 7, 520, 580},
+    .unneededMark = {7, 880, -100, 0},
 };
 
 constexpr TypeBGeometry kBranch{
@@ -90,6 +91,7 @@ constexpr TypeBGeometry kBranch{
          {{{7, 25, 203}, {7, 40, 203}, {8, 50, 196}, {8, 85, 196}, {8, 120, 196}, {8, 150, 196}}}},
     }},
     .dateLine = {-25, 6, 306, 5, 297, 336},
+    .unneededMark = {5, 760, -112, 0},
 };
 
 } // namespace

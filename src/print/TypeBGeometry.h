@@ -97,6 +97,7 @@ struct TypeBGeometry {
     WidthText cableType;
     std::array<CountedText, 4> names; // from 1, from 2, to 1, to 2
     DateLineCells dateLine;
+    FixedText unneededMark; // 不要 on a retired cable's plate, above the frame's right end
 
     int platesPerPage() const { return kPlatesAcross * rowsPerPage; }
     static const TypeBGeometry& of(PlateSize size);

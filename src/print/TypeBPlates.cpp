@@ -18,9 +18,10 @@ void drawFixed(LayoutSurface& surface, QPoint base, const FixedText& fixed, cons
 
 } // namespace
 
-TypeBPlates::TypeBPlates(const RecordSheet& sheet, PlateSize size, QString noBoxText, const PlateSelection& selection)
+TypeBPlates::TypeBPlates(const RecordSheet& sheet, PlateSize size, QString noBoxText, const PlateSelection& selection,
+                         std::function<bool(int row)> unneeded)
     : sheet_(sheet), geometry_(TypeBGeometry::of(size)), sequence_(sheet, geometry_.platesPerPage(), selection),
-      noBoxText_(std::move(noBoxText))
+      noBoxText_(std::move(noBoxText)), unneeded_(std::move(unneeded))
 {
 }
 
@@ -61,6 +62,11 @@ void TypeBPlates::drawPage(LayoutSurface& surface, int page) const
             firstUsed = std::min(firstUsed, c);
             lastUsed = c;
             drawPlateTexts(surface, baseOf(c), slot.row > 0 ? sheet_.recordOrEmpty(slot.row) : kEmpty);
+            // On the strip of the label above the frame, where nothing else is drawn.
+            if (slot.row > 0 && unneeded_ && unneeded_(slot.row)) {
+                surface.setLineName(QString());
+                drawFixed(surface, baseOf(c), g.unneededMark, QStringLiteral("不要"));
+            }
         }
         if (lastUsed < 0)
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "PageSource.h"
 #include "PlateSequence.h"
 #include "TypeBGeometry.h"
@@ -14,7 +16,9 @@
 class TypeBPlates : public PageSource {
 public:
     // noBoxText begins every plate (the entry form's No. box, "No." unless cleared).
-    TypeBPlates(const RecordSheet& sheet, PlateSize size, QString noBoxText, const PlateSelection& selection = {});
+    // unneeded: the rows whose plates carry the 不要 mark (none when empty).
+    TypeBPlates(const RecordSheet& sheet, PlateSize size, QString noBoxText, const PlateSelection& selection = {},
+                std::function<bool(int row)> unneeded = {});
 
     // At least one page, even without records.
     int pageCount() const override;
@@ -42,4 +46,5 @@ private:
     const TypeBGeometry& geometry_;
     PlateSequence sequence_;
     QString noBoxText_;
+    std::function<bool(int row)> unneeded_;
 };

@@ -48,8 +48,10 @@ TEST(CliFileNames, EveryFileKindWorksInFoldersNamedOutsideTheAnsiCodePage)
         EXPECT_EQ(dumped(dir.filePath(u"back.kav"_qs))[u"rows"_qs], sample[u"rows"_qs]) << name.toStdString();
         for (const QString& written : {plates, pdf})
             EXPECT_GT(QFileInfo(written).size(), 1000) << written.toStdString();
-        // Only what was asked for: no partial file left behind.
-        EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden).size(), 5) << dir.entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+        // Only what was asked for, and the register the PDF's plates were
+        // recorded in: no partial file left behind.
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(name + u".tagrio.json"_qs))) << name.toStdString();
+        EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden).size(), 6) << dir.entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
     }
 }
 

@@ -27,6 +27,15 @@ for i, line in enumerate(text.split('\r\n')[3:8]):
     put('fuzz_comma_text', f'row{i}.txt', line.encode('utf-16-le'))
 put('fuzz_comma_text', 'tricky.txt', '"a,""b""", c ,\x1f"unclosed\x1f\x00nul'.encode('utf-16-le'))
 clip = '\r\n'.join('\t'.join(l.split(',')) for l in text.split('\r\n')[4:10]) + '\r\n'
+register = ('{"cables":[{"id":1,"printed":{"A":{"digest":"e3b0c44298fc1c14","job":2,"texts":["1","東棟","1F","西棟","","L-1","CV 8-3C","","","",""]},'
+            '"trunk":{"digest":"86dd4cef03692e52","job":1}},"texts":["1","東棟","1F","西棟","","L-1","CV 3C","","","",""]},'
+            '{"id":2,"note":"改修で不要","status":"不要","statusDate":"2026-12-01","texts":["2","","","","","","","","","",""]}],'
+            '"format":1,"jobs":[{"copies":2,"job":1,"kind":"幹線","output":"print","plates":[[1,"1","86dd4cef03692e52","新規"]],'
+            '"start":17,"target":"PCL","time":"2026-12-11T09:30:00+09:00"},{"copies":1,"job":2,"kind":"A","order":"to-from",'
+            '"output":"workbook","plates":[[1,"1","e3b0c44298fc1c14","変更"]],"start":1,"target":"/x/a.xlsx",'
+            '"time":"2026-12-11T10:00:00+09:00"}],"nextId":3,"nextLabel":{"trunk":9}}')
+put('fuzz_register_read', 'two-jobs.json', register.encode('utf-8'))
+put('fuzz_register_read', 'empty.json', b'{"format":1,"nextId":1,"cables":[],"jobs":[]}')
 put('fuzz_paste', 'rows.txt', b'\x00\x00\x05' + clip.encode('utf-16-le'))
 put('fuzz_paste', 'near-cap.txt', b'\x00\x02\xff' + 'a\tb\nc\rd\r\n'.encode('utf-16-le'))
 locks = {

@@ -52,7 +52,7 @@ void UndoWindowTest::popupMenuEndsWithUndoAndRedo()
     WindowFixture f;
     MainWindow& window = f.create();
     const auto* menu = f.child<QMenu>("sheetMenu");
-    QCOMPARE(menuTexts(menu), (QStringList{u"コピー"_qs, u"貼り付け"_qs, u"-"_qs, u"行削除"_qs, u"-"_qs, u"全削除"_qs,
+    QCOMPARE(menuTexts(menu), (QStringList{u"コピー"_qs, u"貼り付け"_qs, u"-"_qs, u"行削除"_qs, u"-"_qs, u"全削除"_qs, u"-"_qs, u"状態"_qs,
                                            u"-"_qs, u"元に戻す"_qs, u"やり直し"_qs}));
     QAction* undo = window.undoHistory().undoAction();
     QAction* redo = window.undoHistory().redoAction();

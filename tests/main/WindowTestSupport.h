@@ -36,6 +36,10 @@ struct PromptRecorder {
     // Lock warnings of a list another program holds, answered with lockedAnswer.
     QStringList lockWarnings;
     LockedListChoice lockedAnswer = LockedListChoice::ReadOnly;
+    // Questions before a print (numbers shared, the changes new plates make).
+    QStringList printQuestions;
+    QStringList printDetails;
+    bool printAnswer = true;
 
     MainWindowPrompts prompts()
     {
@@ -45,6 +49,11 @@ struct PromptRecorder {
         p.askYesNo = [this](const QString& question) {
             questions << question;
             return answerYes;
+        };
+        p.confirmPrint = [this](const QString& question, const QString& details) {
+            printQuestions << question;
+            printDetails << details;
+            return printAnswer;
         };
         p.askUnsavedChanges = [this] {
             ++unsavedAsked;
@@ -174,3 +183,4 @@ int runUndoWindowTests(int argc, char** argv);
 int runRecoveryWriterTests(int argc, char** argv);
 int runLabelStockWindowTests(int argc, char** argv);
 int runWindowTextsTests(int argc, char** argv);
+int runRegisterWindowTests(int argc, char** argv);

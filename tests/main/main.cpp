@@ -13,5 +13,6 @@ int main(int argc, char** argv)
     failures += runRecoveryWriterTests(argc, argv);
     failures += runLabelStockWindowTests(argc, argv);
     failures += runWindowTextsTests(argc, argv);
+    failures += runRegisterWindowTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

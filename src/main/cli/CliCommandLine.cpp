@@ -24,9 +24,11 @@ const QStringList kValueOptions = {
     QStringLiteral("printer"),
     // import: each table column's record column
     QStringLiteral("columns"),
+    // the register: a cable's status and its note
+    QStringLiteral("set"), QStringLiteral("note"),
 };
 // Options without a value.
-const QStringList kFlagOptions = {QStringLiteral("no-heading")};
+const QStringList kFlagOptions = {QStringLiteral("no-heading"), QStringLiteral("changed")};
 
 struct KindName {
     OutputKind kind;
@@ -131,14 +133,16 @@ TextOrder CliCommandLine::textOrder() const
     throw UsageError("--order must be standard, from-to or to-from");
 }
 
-EraDate CliCommandLine::today() const
+EraDate CliCommandLine::today() const { return EraDate::forDate(todayDate()); }
+
+QDate CliCommandLine::todayDate() const
 {
     if (!has(QStringLiteral("today")))
-        return EraDate::forDate(QDate::currentDate());
+        return QDate::currentDate();
     const QDate date = QDate::fromString(option(QStringLiteral("today")), Qt::ISODate);
     if (!date.isValid())
         throw UsageError("--today needs a date as YYYY-MM-DD");
-    return EraDate::forDate(date);
+    return date;
 }
 
 int CliCommandLine::dpi() const { return positiveNumber(QStringLiteral("dpi"), 1200); }

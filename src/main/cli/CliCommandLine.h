@@ -48,6 +48,7 @@ public:
     QString noBoxText() const;  // --no-box, default "No."
     TextOrder textOrder() const; // --order, default standard
     EraDate today() const;      // --today YYYY-MM-DD, or the system date
+    QDate todayDate() const;    // the same day as a date
     int dpi() const;            // --dpi, default 1200
     // --settings FILE, or the program's own settings file.
     QString settingsFile() const;

@@ -16,5 +16,7 @@ int runPdf(const CliCommandLine& line, QTextStream& out);
 int runImport(const CliCommandLine& line, QTextStream& out);
 int runExport(const CliCommandLine& line, QTextStream& out);
 int runCheck(const CliCommandLine& line, QTextStream& out);
+int runStatus(const CliCommandLine& line, QTextStream& out);
+int runHistory(const CliCommandLine& line, QTextStream& out);
 int runPrint(const CliCommandLine& line, QTextStream& out);
 int runPrinters(const CliCommandLine& line, QTextStream& out);

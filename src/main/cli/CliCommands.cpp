@@ -31,6 +31,8 @@ constexpr std::array kCommands = {
     CliCommand{"export", "export FILE -o OUT.xlsx|OUT.csv", runExport, "output"},
     CliCommand{"pdf", "pdf ... [--start N] [--records LIST] [--copies N] [--offset X,Y] [--scale SX,SY]", runPdf,
                "start records copies offset scale"},
+    CliCommand{"pdf", "pdf|print ... [--changed]   (only cables whose plates are unprinted or changed)", runPdf,
+               "changed"},
     CliCommand{"pdf", "pdf calibration-a|calibration-b-trunk|calibration-b-branch -o OUT [--offset X,Y] [--scale SX,SY]",
                runPdf, "output dpi offset scale"},
     CliCommand{"check", "check a|b-trunk|b-branch FILE [--records LIST] [--order O] [--no-box TEXT]", runCheck,
@@ -39,8 +41,11 @@ constexpr std::array kCommands = {
                "printer start copies offset scale"},
     CliCommand{"print", "print a|b-trunk|b-branch FILE [--printer NAME] [--order O] [--no-box TEXT] [--start N] "
                "[--records LIST] [--copies N] [--offset X,Y] [--scale SX,SY]",
-               runPrint, "printer order no-box start records copies offset scale"},
+               runPrint, "printer order no-box start records copies offset scale changed"},
     CliCommand{"printers", "printers", runPrinters},
+    CliCommand{"status", "status FILE [--set 使用中|計画|不要|撤去済 --records LIST [--note TEXT]]", runStatus,
+               "set records note"},
+    CliCommand{"history", "history FILE", runHistory},
 };
 
 // Options every command takes.

@@ -2,10 +2,12 @@
 // page painters and print procedure as the window's print buttons.
 #include "CliCommandRuns.h"
 #include "CliOutputOptions.h"
+#include "CliRegister.h"
 #include "print/AdjustedPages.h"
 #include "print/CalibrationPage.h"
 #include "print/PrinterOutput.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 #include <array>
@@ -59,8 +61,15 @@ int runPdf(const CliCommandLine& line, QTextStream& out)
         const OutputKind kind = line.outputKind(0, {OutputKind::TypeA, OutputKind::TypeBTrunk, OutputKind::TypeBBranch});
         line.today();
         const auto document = line.document(line.positional[1]);
-        const OutputOptions options = outputOptionsOf(line, *document);
-        writePdf(output, dpi, platesOrFailure(options, document->sheet(), plateKindOf(kind))->pages());
+        OutputOptions options = outputOptionsOf(line, *document);
+        QTextStream err(stderr);
+        CliRegister cliRegister(line, *document, err);
+        cliRegister.apply(options);
+        const auto plates = platesOrFailure(options, document->sheet(), plateKindOf(kind));
+        for (const QString& change : cliRegister.changesOf(*plates, options))
+            err << change << '\n';
+        writePdf(output, dpi, plates->pages());
+        cliRegister.record(printedOf(*plates, options, QFileInfo(output).absoluteFilePath()));
     }
     out << output << '\n';
     return 0;

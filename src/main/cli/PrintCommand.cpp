@@ -4,6 +4,7 @@
 // --scale say otherwise.
 #include "CliCommandRuns.h"
 #include "CliOutputOptions.h"
+#include "CliRegister.h"
 #include "print/PrintJobName.h"
 #include "print/PrintSystem.h"
 #include "print/PrinterAdjustments.h"
@@ -40,9 +41,15 @@ int runPrint(const CliCommandLine& line, QTextStream& out)
         const PageAdjustment stored = PrinterAdjustments().of(info.printerName());
         options.adjustment = [stored] { return stored; };
     }
+    QTextStream err(stderr);
+    CliRegister cliRegister(line, *document, err);
+    cliRegister.apply(options);
     const auto plates = platesOrFailure(options, document->sheet(), plateKindOf(kind));
+    for (const QString& change : cliRegister.changesOf(*plates, options))
+        err << change << '\n';
     QPrinter printer(info, QPrinter::HighResolution);
     PrinterOutput::printDocument(printer, plates->pages(), printJobName(plateKindOf(kind), file));
+    cliRegister.record(printedOf(*plates, options, printer.printerName()));
     out << printer.printerName() << '\n';
     return 0;
 }

@@ -65,6 +65,8 @@ LabelStockPanel::LabelStockPanel(QWidget* parent) : QFrame(parent)
     copiesBox = placed(new UiStyle::NumberBox, this, u"CopiesBox"_qs, {70, 62, 50, 22});
     copiesBox->setRange(1, PlateSelection::kMaxCopies);
     caption(this, u"（1記録あたり）"_qs, {126, 66});
+    changedRecords = placed(new QRadioButton(u"未印刷と変更のみ"_qs), this, u"ChangedRecordsButton"_qs, {240, 62, 150, 22});
+    records->addButton(changedRecords);
 
     checkButton = placed(new QPushButton(u"はみ出し確認"_qs), this, u"FitCheckButton"_qs, {8, 92, 120, 24});
     // All three by default: a list is often printed on more than one kind of stock.
@@ -98,6 +100,7 @@ LabelStockChoice LabelStockPanel::choice() const
     choice.startPosition = startBox->value();
     choice.records = listedRecords->isChecked() ? LabelStockChoice::Records::Listed
         : selectedRecords->isChecked()          ? LabelStockChoice::Records::SelectedRows
+        : changedRecords->isChecked()           ? LabelStockChoice::Records::Changed
                                                 : LabelStockChoice::Records::All;
     choice.list = listBox->text();
     choice.copies = copiesBox->value();

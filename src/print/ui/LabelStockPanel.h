@@ -39,6 +39,7 @@ public:
     QRadioButton* allRecords = nullptr;
     QRadioButton* selectedRecords = nullptr;
     QRadioButton* listedRecords = nullptr;
+    QRadioButton* changedRecords = nullptr; // the plates not printed yet or out of date
     QLineEdit* listBox = nullptr;
     QSpinBox* copiesBox = nullptr;
     QPushButton* checkButton = nullptr;

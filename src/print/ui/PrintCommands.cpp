@@ -26,16 +26,16 @@ PrintJob PrintCommands::job()
     PrintJobHooks hooks = hooks_;
     hooks.printerChosen = [this, earlier = hooks_.printerChosen](const QPrinter& printer) {
         chosenPrinter_ = PrinterAdjustments::keyOf(printer);
+        target_ = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
         if (earlier)
             earlier(printer);
     };
     return PrintJob(window_, hooks);
 }
 
-std::unique_ptr<PlatePrint> PrintCommands::platesToPrint(PlateKind kind)
+std::unique_ptr<PlatePrint> PrintCommands::platesToPrint(PlateKind kind, const OutputOptions& options)
 {
     showPlateKind(kind);
-    const OutputOptions options = options_();
     if (options.stock.selectsNothing())
         return nullptr;
     auto plates = platesFor(options, sheet_, kind);
@@ -48,7 +48,8 @@ std::unique_ptr<PlatePrint> PrintCommands::platesToPrint(PlateKind kind)
 
 void PrintCommands::print(PlateKind kind)
 {
-    const std::unique_ptr<PlatePrint> plates = platesToPrint(kind);
+    const OutputOptions options = options_();
+    const std::unique_ptr<PlatePrint> plates = platesToPrint(kind, options);
     if (!plates)
         return;
     // The fit check belongs to the label stock group; without it a print goes straight on.
@@ -57,12 +58,15 @@ void PrintCommands::print(PlateKind kind)
         if (!overlong.empty() && !confirmOverlong(overlongReport(overlong)))
             return;
     }
-    job().print(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
+    if (beforePrint && !beforePrint(*plates, options))
+        return;
+    if (job().print(plates->pages(), printJobName(kind, listFile ? listFile() : QString())) && printed)
+        printed(*plates, options, target_);
 }
 
 void PrintCommands::preview(PlateKind kind)
 {
-    if (const std::unique_ptr<PlatePrint> plates = platesToPrint(kind))
+    if (const std::unique_ptr<PlatePrint> plates = platesToPrint(kind, options_()))
         job().preview(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
 }
 

@@ -66,11 +66,15 @@ public:
     std::function<QString()> listFile;
     // Lists the printers of the calibration dialog; tests give their own.
     std::function<QStringList()> printerNames;
+    // Asked before the print dialog, once the plates are known: false stops the print.
+    std::function<bool(const PlatePrint& plates, const OutputOptions& options)> beforePrint;
+    // Told once the pages went to `target`: a printer's name or the PDF file.
+    std::function<void(const PlatePrint& plates, const OutputOptions& options, const QString& target)> printed;
 
 private:
     PrintJob job();
     // The plates of `kind`, or none after telling why.
-    std::unique_ptr<PlatePrint> platesToPrint(PlateKind kind);
+    std::unique_ptr<PlatePrint> platesToPrint(PlateKind kind, const OutputOptions& options);
     void print(PlateKind kind);
     void preview(PlateKind kind);
 
@@ -81,6 +85,7 @@ private:
     LabelStockPanel* stockPanel_ = nullptr;
     std::unique_ptr<PrinterAdjustments> adjustments_;
     QString chosenPrinter_;
+    QString target_; // where the last print dialog sent the pages
 };
 
 // A resolution hook that writes "1200 [DPI]"-style texts into the window's

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "RowMarks.h"
+#include "register/ListPrints.h"
+#include "register/ListRegister.h"
+#include "sheet/RecordDocument.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QMenu;
+class UndoHistory;
+
+// The register of the window's list: read beside the record file when the
+// list is opened, its cables following the rows through every edit, written
+// beside the list whenever it changes (a status, a print) and when the list
+// is saved. A status change is one step of the undo history.
+class ListRegisterKeeper : public QObject {
+    Q_OBJECT
+public:
+    ListRegisterKeeper(RecordDocument& document, UndoHistory& undoHistory, QObject* parent = nullptr);
+
+    // The list just opened from listPath (a record file; empty for a new or
+    // imported list): the register beside it, or a new one. A damaged
+    // register is reported through `problem` and the list opens anyway.
+    // writable: false for a list another program holds, whose register
+    // this window must not write either.
+    void openFor(const QString& listPath, bool writable = true);
+    // The list was saved as listPath: its register goes beside it.
+    void savedAs(const QString& listPath);
+
+    const ListRegister& list() const { return list_; }
+    RowMarks marksOf(int sheetRow) const;
+
+    // Sets the status of sheet rows first..last as one undoable step.
+    void setStatus(int first, int last, CableStatus status, const QString& note = {});
+    // Records a print or workbook of these rows and writes the register.
+    void recordPrint(const ListPrints::Printed& printed);
+
+    // Adds the 状態 submenu for the selected rows to the grid's pop-up menu.
+    void addToMenu(QMenu* menu, std::function<std::optional<std::pair<int, int>>()> selectedRows);
+
+    // Told a problem the user must read (a damaged or unwritable register).
+    std::function<void(const QString& message)> problem;
+
+Q_SIGNALS:
+    // The marks of some rows changed without the document changing.
+    void marksChanged();
+
+private:
+    friend class StatusStep;
+    void followEdits();
+    bool holdsAnything() const;
+    void writeIfKept();
+
+    RecordDocument& document_;
+    UndoHistory& undoHistory_;
+    ListRegister list_;
+    QString listPath_; // the record file the register lives beside; empty while the list has none
+    bool writable_ = true;
+    std::vector<ListPrints::DuplicateNumber> duplicates_;
+    std::vector<int> duplicateOfRow_; // per row: index into duplicates_ + 1, or 0
+};
