@@ -70,6 +70,18 @@ QString plateDigest(const PlateFields& fields)
     return QString::number(digest, 16).rightJustified(16, u'0');
 }
 
+std::vector<PlateFieldChange> fieldChanges(const PlateFields& printed, const PlateFields& now)
+{
+    std::vector<PlateFieldChange> changes;
+    for (size_t i = 0; i < std::max(printed.size(), now.size()); ++i) {
+        const PlateField before = i < printed.size() ? printed[i] : PlateField{now[i].name, {}};
+        const PlateField after = i < now.size() ? now[i] : PlateField{printed[i].name, {}};
+        if (before.text != after.text)
+            changes.push_back({after.name, before.text, after.text});
+    }
+    return changes;
+}
+
 const Record& CableEntry::printedTexts(RegisterPlate kind) const
 {
     const auto& plate = printedAs(kind);
@@ -137,25 +149,19 @@ PrintState CableRegister::stateOf(const CableEntry& entry, RegisterPlate kind) c
     const auto& plate = entry.printedAs(kind);
     if (!plate)
         return PrintState::Unprinted;
-    const PlateFields now = plateFieldTexts(entry.texts, kind, orderPrinted(*plate));
+    const PlateFields now = plateFieldTexts(entry.texts, kind, orderPrinted(*plate), entry.marksUnneeded());
     return plate->digest == plateDigest(now) ? PrintState::Printed : PrintState::Changed;
 }
 
-std::vector<CableRegister::FieldChange> CableRegister::changesSincePrint(const CableEntry& entry,
+std::vector<PlateFieldChange> CableRegister::changesSincePrint(const CableEntry& entry,
                                                                         RegisterPlate kind) const
 {
     const auto& plate = entry.printedAs(kind);
     if (!plate)
         return {};
     const TextOrder order = orderPrinted(*plate);
-    const PlateFields printed = plateFieldTexts(entry.printedTexts(kind), kind, order);
-    const PlateFields now = plateFieldTexts(entry.texts, kind, order);
-    std::vector<FieldChange> changes;
-    for (size_t i = 0; i < now.size(); ++i) {
-        if (printed[i].text != now[i].text)
-            changes.push_back({now[i].name, printed[i].text, now[i].text});
-    }
-    return changes;
+    return fieldChanges(plateFieldTexts(entry.printedTexts(kind), kind, order, plate->unneededMark),
+                        plateFieldTexts(entry.texts, kind, order, entry.marksUnneeded()));
 }
 
 int CableRegister::recordJob(PrintJobEntry job, const std::vector<PlateToRecord>& plates, bool reprint)
@@ -169,14 +175,15 @@ int CableRegister::recordJob(PrintJobEntry job, const std::vector<PlateToRecord>
         if (!entry)
             continue;
         updateTexts(*entry, plate.texts);
-        const QString digest = plateDigest(plateFieldTexts(plate.texts, recorded.kind, recorded.order));
+        const bool marked = entry->marksUnneeded();
+        const QString digest = plateDigest(plateFieldTexts(plate.texts, recorded.kind, recorded.order, marked));
         auto& printed = entry->printed[size_t(recorded.kind)];
         // The reason compares the new plate with the one it replaces on site.
         const PrintReason reason = reprint ? PrintReason::Reprint
             : !printed                     ? PrintReason::New
             : printed->digest == digest    ? PrintReason::Reprint
                                            : PrintReason::Changed;
-        printed = PrintedPlate{recorded.number, digest, std::nullopt};
+        printed = PrintedPlate{recorded.number, digest, std::nullopt, marked};
         recorded.plates.push_back({plate.id, plate.texts[ColNumber], digest, reason});
     }
     return recorded.number;

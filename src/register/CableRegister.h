@@ -39,6 +39,13 @@ using PlateFields = std::vector<PlateField>;
 // A short digest of exactly these texts: equal texts, equal digest.
 QString plateDigest(const PlateFields& fields);
 
+// One field of a plate as printed and as it would print now.
+struct PlateFieldChange {
+    QString name, printed, now;
+};
+// The fields that differ; a field only one side has (the 不要 mark) counts as empty on the other.
+std::vector<PlateFieldChange> fieldChanges(const PlateFields& printed, const PlateFields& now);
+
 enum class PrintState { Unprinted, Changed, Printed };
 QString printStateText(PrintState state); // 未印刷, 変更あり, 印刷済
 
@@ -53,6 +60,7 @@ struct PrintedPlate {
     // The record's texts when it was printed, kept only once they differ from
     // the cable's present texts (so an unchanged register stays small).
     std::optional<Record> texts;
+    bool unneededMark = false; // printed with the 不要 mark
     friend bool operator==(const PrintedPlate&, const PrintedPlate&) = default;
 };
 
@@ -67,6 +75,8 @@ struct CableEntry {
     const std::optional<PrintedPlate>& printedAs(RegisterPlate kind) const { return printed[size_t(kind)]; }
     // The texts the last plate of this kind was printed from.
     const Record& printedTexts(RegisterPlate kind) const;
+    // Whether a plate printed now carries the 不要 mark.
+    bool marksUnneeded() const { return status == CableStatus::Unneeded; }
 };
 
 struct JobPlate {
@@ -121,10 +131,7 @@ public:
     PrintState stateOf(const CableEntry& entry, RegisterPlate kind) const;
     // What the plate on site shows and what a new plate would show, field by
     // field (only the fields that differ); empty for an unprinted plate.
-    struct FieldChange {
-        QString name, printed, now;
-    };
-    std::vector<FieldChange> changesSincePrint(const CableEntry& entry, RegisterPlate kind) const;
+    std::vector<PlateFieldChange> changesSincePrint(const CableEntry& entry, RegisterPlate kind) const;
 
     // Appends a job with the next number and marks its plates printed.
     // `reprint` gives every plate the reason 再印刷.

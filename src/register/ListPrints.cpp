@@ -48,15 +48,13 @@ QStringList changesBeforePrint(const ListRegister& list, RegisterPlate kind, Tex
             continue;
         }
         // Compared as the next plate will be printed, in its text order.
-        const PlateFields before = plateFieldTexts(cable.printedTexts(kind), kind, order);
-        const PlateFields now = plateFieldTexts(cable.texts, kind, order);
+        const PlateFields before = plateFieldTexts(cable.printedTexts(kind), kind, order, printed->unneededMark);
+        const PlateFields now = plateFieldTexts(cable.texts, kind, order, cable.marksUnneeded());
         if (plateDigest(now) == printed->digest)
             continue;
         QStringList fields;
-        for (size_t i = 0; i < now.size(); ++i) {
-            if (before[i].text != now[i].text)
-                fields << u"%1 「%2」 → 「%3」"_qs.arg(now[i].name, before[i].text, now[i].text);
-        }
+        for (const PlateFieldChange& change : fieldChanges(before, now))
+            fields << u"%1 「%2」 → 「%3」"_qs.arg(change.name, change.printed, change.now);
         lines << number + (fields.isEmpty() ? u"文字の順序が前回の印刷と違います"_qs : fields.join(u"、"_qs));
     }
     return lines;

@@ -1,6 +1,8 @@
 #include "PlateFieldTexts.h"
 
-PlateFields plateFieldTexts(const Record& record, RegisterPlate kind, TextOrder order)
+namespace {
+
+PlateFields cableFields(const Record& record, RegisterPlate kind, TextOrder order)
 {
     if (kind == RegisterPlate::TypeA) {
         return {
@@ -21,4 +23,15 @@ PlateFields plateFieldTexts(const Record& record, RegisterPlate kind, TextOrder 
         {u"行先(至) 2"_qs, record[ColTo2]},
         {u"施工年月日 / 施工者名"_qs, NameplateTexts::dateLine(record)},
     };
+}
+
+} // namespace
+
+PlateFields plateFieldTexts(const Record& record, RegisterPlate kind, TextOrder order, bool unneededMark)
+{
+    PlateFields fields = cableFields(record, kind, order);
+    // Only a marked plate has the field: an unmarked plate's digest is that of its texts.
+    if (unneededMark)
+        fields.push_back({u"表示"_qs, u"不要"_qs});
+    return fields;
 }

@@ -134,6 +134,8 @@ QJsonObject cableJson(const CableEntry& entry)
         QJsonObject plateJson{{u"job"_qs, plate->job}, {u"digest"_qs, plate->digest}};
         if (plate->texts)
             plateJson.insert(u"texts"_qs, recordJson(*plate->texts));
+        if (plate->unneededMark)
+            plateJson.insert(u"unneeded"_qs, true);
         printed.insert(kPrintedKeys[size_t(kind)], plateJson);
     }
     if (!printed.isEmpty())
@@ -191,6 +193,11 @@ CableEntry readCable(const Reader& reader, const QJsonValue& value, const Where&
             printedPlate.digest = reader.text(plate[u"digest"], plateWhere.key("digest"));
             if (const QJsonValue texts = plate[u"texts"]; !texts.isUndefined())
                 printedPlate.texts = reader.record(texts, plateWhere.key("texts"));
+            if (const QJsonValue mark = plate[u"unneeded"]; !mark.isUndefined()) {
+                if (!mark.isBool())
+                    reader.fail(plateWhere.key("unneeded"), u"が true/false ではありません。"_qs);
+                printedPlate.unneededMark = mark.toBool();
+            }
             entry.printed[size_t(kind)] = std::move(printedPlate);
         }
     }

@@ -126,19 +126,22 @@ private Q_SLOTS:
         QCOMPARE(tagOf(7), u"撤済"_qs);
         QVERIFY(keeper().marksOf(7).greyed);
 
-        // 不要 leaves the texts alone: the 不要 cable's plate is due only once its
-        // mark is printed, which a print of what changed does not count.
+        // The 不要 cable's plate is due again: the plate on site lacks the mark.
         clickCentre(fx->child<LabelStockPanel>("LabelStockGroup")->changedRecords);
         const QString changed = printTypeA();
         QCOMPARE(fx->prompts.printDetails.size(), 1);
         QVERIFY2(fx->prompts.printDetails[0].contains(u"No. 2: ケーブル種類 「【 2 】 CV 38sq-3C」 → 「【 2 】 CV 60sq-3C」"_qs),
                  qPrintable(fx->prompts.printDetails[0]));
         QVERIFY2(fx->prompts.printDetails[0].contains(u"No. 5:"_qs), qPrintable(fx->prompts.printDetails[0]));
+        QVERIFY(fx->prompts.printDetails[0].contains(u"No. 6: 表示 「」 → 「不要」"_qs));
+        QVERIFY(!fx->prompts.printDetails[0].contains(u"No. 7"_qs));
         QVERIFY(changed.contains(u"CV 60sq-3C"_qs));
         QVERIFY(changed.contains(u"VVF 1.6-3C"_qs));
         QVERIFY2(!changed.contains(u"CV 14sq-3C"_qs), "an unchanged plate is not printed again");
+        QVERIFY(changed.contains(u"空調室外機"_qs) && changed.contains(u"不"_qs)); // No. 6 with its mark
+        QVERIFY(!changed.contains(u"受電盤"_qs));                                  // No. 7, removed
         QCOMPARE(keeper().list().cables.jobs().size(), size_t(2));
-        QCOMPARE(keeper().list().cables.jobs().back().plates.size(), size_t(2));
+        QCOMPARE(keeper().list().cables.jobs().back().plates.size(), size_t(3));
         QCOMPARE(keeper().list().cables.jobs().back().plates[0].reason, PrintReason::Changed);
 
         // A print of every record: the removed cable on no plate, the unneeded one marked.

@@ -30,7 +30,9 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/jp.tagrio.Tagrio.metain
 grep -q 'glob pattern="\*.kav"' "$root/usr/share/mime/packages/tagrio-records.xml" || fail "no *.kav glob"
 grep -q "tagrio-cli pdf" "$root/usr/share/man/man1/tagrio-cli.1" || fail "the man page lacks the pdf command"
 
-"$root/usr/bin/tagrio-cli" pdf a "$src/samples/sample.kav" -o "$scratch/sample.pdf" >/dev/null
+# A copy: the print is recorded in a register beside the list it is made from.
+cp "$src/samples/sample.kav" "$scratch/sample.kav"
+"$root/usr/bin/tagrio-cli" pdf a "$scratch/sample.kav" -o "$scratch/sample.pdf" >/dev/null
 pages=$(pdfinfo "$scratch/sample.pdf" | awk '/^Pages:/ {print $2}')
 [[ "$pages" == 2 ]] || fail "the unpacked tagrio-cli wrote $pages pages, expected 2"
 echo "package test passed: $deb"

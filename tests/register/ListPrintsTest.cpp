@@ -43,7 +43,10 @@ TEST(ListPrints, OnlyWhatChangedNeedsANewPlateAndTheChangesAreNamed)
 
     cables.list.cables.setStatus(cables.list.rowIds[2], CableStatus::Removed, {}, {});
     cables.list.cables.setStatus(cables.list.rowIds[3], CableStatus::Unneeded, {}, {});
-    EXPECT_TRUE(ListPrints::rowsNeedingPlates(cables.list, RegisterPlate::Trunk).empty());
+    // The removed cable needs no plate; the retired one needs its plate with the 不要 mark.
+    EXPECT_EQ(ListPrints::rowsNeedingPlates(cables.list, RegisterPlate::Trunk), (std::vector<int>{3}));
+    EXPECT_EQ(ListPrints::changesBeforePrint(cables.list, RegisterPlate::Trunk, TextOrder::Standard, {3}),
+              QStringList{u"No. 3: 表示 「」 → 「不要」"_qs});
     EXPECT_EQ(ListPrints::rowsToOutput(cables.list, {1, 2, 3}), (std::vector<int>{1, 3}));
     EXPECT_TRUE(ListPrints::isUnneeded(cables.list, 3));
     EXPECT_FALSE(ListPrints::isUnneeded(cables.list, 1));
