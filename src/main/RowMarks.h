@@ -5,7 +5,7 @@
 #include <QString>
 
 // How the grid shows one record row beside its texts, within the No. column's
-// width: a stripe for the cable's status, a corner for its plates' state, a
+// width: a bar for the cable's status, a corner for its plates' state, a
 // tooltip that spells both out, grey texts for a removed cable and a red
 // number where another row has the same one.
 struct RowMarks {

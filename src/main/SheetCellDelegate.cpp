@@ -55,10 +55,10 @@ void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 void SheetCellDelegate::paintMarks(QPainter* painter, const QRect& rect, const RowMarks& marks)
 {
-    // At the cell's edges, clear of the number: a stripe down the left for
+    // At the cell's edges, clear of the number: a bar along the bottom for
     // the status, a triangle in the top right corner for the plates.
     if (marks.stripe.isValid())
-        painter->fillRect(QRect(rect.left(), rect.top(), 3, rect.height()), marks.stripe);
+        painter->fillRect(QRect(rect.left(), rect.bottom() - 2, rect.width(), 3), marks.stripe);
     if (marks.corner.isValid()) {
         const int size = std::min(8, rect.height() / 2);
         const QPolygon corner({rect.topRight() - QPoint(size, 0), rect.topRight(), rect.topRight() + QPoint(0, size)});

@@ -5,14 +5,14 @@
 
 namespace {
 
-// The page painter of `kind`.
+// The page painter of `kind`, drawing the plates in the print's sequence.
 std::unique_ptr<PageSource> painterFor(const RecordSheet& sheet, const OutputOptions& options, PlateKind kind,
-                                      const PlateSelection& selection)
+                                      const PlateSequence& sequence)
 {
     if (kind == PlateKind::TypeA)
-        return std::make_unique<TypeAPlates>(sheet, options.captions, options.order, selection, options.unneeded);
+        return std::make_unique<TypeAPlates>(sheet, options.captions, options.order, sequence, options.unneeded);
     const PlateSize size = kind == PlateKind::TypeBTrunk ? PlateSize::Trunk : PlateSize::Branch;
-    return std::make_unique<TypeBPlates>(sheet, size, options.noBoxText, selection, options.unneeded);
+    return std::make_unique<TypeBPlates>(sheet, size, options.noBoxText, sequence, options.unneeded);
 }
 
 } // namespace
@@ -25,7 +25,8 @@ PlateKind typeBKindOf(PlateSize size)
 PlatePrint::PlatePrint(const RecordSheet& sheet, const OutputOptions& options, PlateKind kind,
                        const PlateSelection& selection)
     : sheet_(sheet), kind_(kind), selection_(selection), captions_(options.captions), order_(options.order),
-      noBoxText_(options.noBoxText), plates_(painterFor(sheet, options, kind, selection)),
+      noBoxText_(options.noBoxText), sequence_(sheet, platesPerPage(kind), selection),
+      plates_(painterFor(sheet, options, kind, sequence_)),
       adjusted_(*plates_, options.adjustment)
 {
 }

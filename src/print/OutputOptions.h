@@ -45,6 +45,8 @@ public:
 
     PlateKind kind() const { return kind_; }
     const PlateSelection& selection() const { return selection_; }
+    // Which plate goes to which label of which page.
+    const PlateSequence& sequence() const { return sequence_; }
     // The sheet rows printed, in order, each once.
     std::vector<int> rows() const { return rowsOf(selection_, sheet_); }
     // The pages with the printer's adjustment.
@@ -59,6 +61,7 @@ private:
     Settings captions_;
     TextOrder order_;
     QString noBoxText_;
+    PlateSequence sequence_;
     std::unique_ptr<PageSource> plates_;
     AdjustedPages adjusted_;
 };

@@ -53,7 +53,13 @@ QPoint textRaise(const LayoutSurface& surface)
 
 TypeAPlates::TypeAPlates(const RecordSheet& sheet, const Settings& captions, TextOrder order,
                          const PlateSelection& selection, std::function<bool(int row)> unneeded)
-    : sheet_(sheet), sequence_(sheet, kPlatesPerPage, selection), order_(order), unneeded_(std::move(unneeded))
+    : TypeAPlates(sheet, captions, order, PlateSequence(sheet, kPlatesPerPage, selection), std::move(unneeded))
+{
+}
+
+TypeAPlates::TypeAPlates(const RecordSheet& sheet, const Settings& captions, TextOrder order, PlateSequence sequence,
+                         std::function<bool(int row)> unneeded)
+    : sheet_(sheet), sequence_(std::move(sequence)), order_(order), unneeded_(std::move(unneeded))
 {
     for (int n = 1; n <= 6; ++n) {
         captions_[static_cast<size_t>(n - 1)] = captions.caption(n);

@@ -24,6 +24,9 @@ public:
     // unneeded: the rows whose plates carry the 不要 mark (none when empty).
     TypeAPlates(const RecordSheet& sheet, const Settings& captions, TextOrder order,
                 const PlateSelection& selection = {}, std::function<bool(int row)> unneeded = {});
+    // The plates in the order a print has laid out.
+    TypeAPlates(const RecordSheet& sheet, const Settings& captions, TextOrder order, PlateSequence sequence,
+                std::function<bool(int row)> unneeded);
 
     // No pages at all without records.
     int pageCount() const override;

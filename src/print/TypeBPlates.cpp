@@ -20,7 +20,14 @@ void drawFixed(LayoutSurface& surface, QPoint base, const FixedText& fixed, cons
 
 TypeBPlates::TypeBPlates(const RecordSheet& sheet, PlateSize size, QString noBoxText, const PlateSelection& selection,
                          std::function<bool(int row)> unneeded)
-    : sheet_(sheet), geometry_(TypeBGeometry::of(size)), sequence_(sheet, geometry_.platesPerPage(), selection),
+    : TypeBPlates(sheet, size, std::move(noBoxText),
+                  PlateSequence(sheet, TypeBGeometry::of(size).platesPerPage(), selection), std::move(unneeded))
+{
+}
+
+TypeBPlates::TypeBPlates(const RecordSheet& sheet, PlateSize size, QString noBoxText, PlateSequence sequence,
+                         std::function<bool(int row)> unneeded)
+    : sheet_(sheet), geometry_(TypeBGeometry::of(size)), sequence_(std::move(sequence)),
       noBoxText_(std::move(noBoxText)), unneeded_(std::move(unneeded))
 {
 }

@@ -19,6 +19,9 @@ public:
     // unneeded: the rows whose plates carry the 不要 mark (none when empty).
     TypeBPlates(const RecordSheet& sheet, PlateSize size, QString noBoxText, const PlateSelection& selection = {},
                 std::function<bool(int row)> unneeded = {});
+    // The plates in the order a print has laid out.
+    TypeBPlates(const RecordSheet& sheet, PlateSize size, QString noBoxText, PlateSequence sequence,
+                std::function<bool(int row)> unneeded);
 
     // At least one page, even without records.
     int pageCount() const override;
