@@ -58,7 +58,9 @@ QString eraName(int32_t era)
 EraDate EraDate::forDate(const QDate& date)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::Calendar> calendar = japaneseCalendar();
+    // Made once per thread: an import asks for thousands of dates, and a
+    // calendar is not safe to share between threads.
+    static thread_local const std::unique_ptr<icu::Calendar> calendar = japaneseCalendar();
     calendar->clear();
     calendar->set(UCAL_EXTENDED_YEAR, date.year());
     calendar->set(UCAL_MONTH, date.month() - 1);
