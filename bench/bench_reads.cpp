@@ -43,8 +43,7 @@ int importList(const QString& path)
 {
     RecordSheet sheet;
     qsizetype changed = 0;
-    const double ms = millisecondsOf([&] {
-        TableFile::open(path, sheet);
+    const auto inEraStyle = [&] {
         for (int row = 1; row <= sheet.recordCount; ++row) {
             for (const Column column : {ColConstructionDate, ColManufactureYear}) {
                 ImportValues::ImportedValue value = ImportValues::inEntryFormStyle(column, sheet.row(row)[column]);
@@ -54,9 +53,14 @@ int importList(const QString& path)
                 }
             }
         }
+    };
+    double styleMs = 0;
+    const double ms = millisecondsOf([&] {
+        TableFile::open(path, sheet);
+        styleMs = millisecondsOf(inEraStyle);
     });
     report(ms);
-    std::printf("records=%d changed=%lld\n", sheet.recordCount, static_cast<long long>(changed));
+    std::printf("records=%d changed=%lld style_ms=%.1f\n", sheet.recordCount, static_cast<long long>(changed), styleMs);
     return 0;
 }
 
