@@ -12,8 +12,6 @@ namespace {
 // An A4 page in layout units.
 constexpr QSizeF kPageUnits{210 / 25.4 * kLayoutUnitsPerInch, 297 / 25.4 * kLayoutUnitsPerInch};
 
-const QColor kNextFreeColour(0xf0, 0xb8, 0x20);
-
 } // namespace
 
 StockPositionPicture::StockPositionPicture(QWidget* parent) : QWidget(parent) {}
@@ -47,7 +45,9 @@ std::optional<int> StockPositionPicture::nextFreeDrawn() const
 
 int StockPositionPicture::printedOnFirstSheet() const
 {
-    return std::min(platesPrinted_, platesPerPage(kind_) - usedUp());
+    // A print that fills its last sheet with numbered plates fills the first too.
+    const int free = platesPerPage(kind_) - usedUp();
+    return fillsLastSheet_ && platesPrinted_ > 0 ? free : std::min(platesPrinted_, free);
 }
 
 int StockPositionPicture::sheetCount() const
@@ -58,7 +58,9 @@ int StockPositionPicture::sheetCount() const
 
 int StockPositionPicture::freeOnLastSheet() const
 {
-    return platesPrinted_ == 0 ? 0 : sheetCount() * platesPerPage(kind_) - usedUp() - platesPrinted_;
+    if (platesPrinted_ == 0 || fillsLastSheet_)
+        return 0;
+    return sheetCount() * platesPerPage(kind_) - usedUp() - platesPrinted_;
 }
 
 void StockPositionPicture::paintEvent(QPaintEvent*)

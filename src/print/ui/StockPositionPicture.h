@@ -14,6 +14,8 @@
 class StockPositionPicture : public QWidget {
     Q_OBJECT
 public:
+    static constexpr QColor kNextFreeColour{0xf0, 0xb8, 0x20};
+
     explicit StockPositionPicture(QWidget* parent = nullptr);
 
     // fillsLastSheet: the print fills its last sheet with numbered plates.
