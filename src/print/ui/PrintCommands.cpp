@@ -119,8 +119,10 @@ void PrintCommands::showPlateKind(PlateKind kind)
 {
     if (!stockPanel_ || stockPanel_->plateKind() == kind)
         return;
+    const bool typedByUser = stockPanel_->startBox->value() != proposedStart_;
     stockPanel_->setPlateKind(kind);
-    proposeStart();
+    if (!typedByUser)
+        proposeStart();
 }
 
 std::optional<PlateSelection> PrintCommands::selectionOfChoice() const
@@ -156,7 +158,8 @@ void PrintCommands::proposeStart()
         return;
     const PlateKind kind = stockPanel_->plateKind();
     const std::optional<int> fromList = listNextLabel ? listNextLabel(kind) : std::nullopt;
-    stockPanel_->startBox->setValue(proposedStart(fromList, printerNextLabels_->of(printerOfProposal(), kind), kind));
+    proposedStart_ = proposedStart(fromList, printerNextLabels_->of(printerOfProposal(), kind), kind);
+    stockPanel_->startBox->setValue(proposedStart_);
 }
 
 void PrintCommands::checkFit()

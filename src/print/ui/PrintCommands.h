@@ -58,7 +58,8 @@ public:
     int plateCountOfChoice() const;
     // Sets 開始位置 to where the last print on the panel's stock stopped: the
     // list's (listNextLabel), else the printer's (see proposedStart). Called
-    // when a list is opened, after each print and when the stock changes.
+    // when a list is opened and after each print; a change of stock proposes
+    // too unless the user typed a start of their own since the last proposal.
     void proposeStart();
 
     // Replaces the print dialog and warning hooks, for tests.
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<PrinterNextLabels> printerNextLabels_;
     QString chosenPrinter_;
     QString target_; // where the last print dialog sent the pages
+    int proposedStart_ = 1; // the start last proposed (a fresh sheet before any)
 };
 
 // A resolution hook that writes "1200 [DPI]"-style texts into the window's
