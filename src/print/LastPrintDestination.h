@@ -24,6 +24,10 @@ public:
     // Points a fresh printer at the last destination; a printer that is no
     // longer installed leaves the system's default.
     void applyTo(QPrinter& printer) const;
+    // The name the destination's settings are kept under (see
+    // PrinterAdjustments::keyOf): PDF for a file, else the printer's name,
+    // the system's default printer before any print.
+    QString printerKey() const;
     // Called once the user has accepted the print dialog.
     void remember(const QPrinter& printer);
 

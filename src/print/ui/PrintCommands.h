@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintJob.h"
+#include "print/NextLabels.h"
 #include "print/OutputOptions.h"
 #include "print/PrinterAdjustments.h"
 #include "sheet/NameplateTexts.h"
@@ -15,6 +16,7 @@
 
 class LabelStockPanel;
 class PageSource;
+
 class QLabel;
 class QWidget;
 
@@ -54,6 +56,11 @@ public:
     void openCalibration();                // 位置調整…
     // How many plates the panel's choice prints, for its picture.
     int plateCountOfChoice() const;
+    // Sets 開始位置 to where the last print on the panel's stock stopped: the
+    // list's (listNextLabel), else the printer's (see proposedStart). Called
+    // when a list is opened and after each print; a change of stock proposes
+    // too unless the user typed a start of their own since the last proposal.
+    void proposeStart();
 
     // Replaces the print dialog and warning hooks, for tests.
     void setJobHooks(PrintJobHooks hooks) { hooks_ = std::move(hooks); }
@@ -68,6 +75,8 @@ public:
     std::function<QStringList()> printerNames;
     // Asked before the print dialog, once the plates are known: false stops the print.
     std::function<bool(const PlatePrint& plates, const OutputOptions& options)> beforePrint;
+    // Where the open list's last print on a stock stopped; none when not known.
+    std::function<std::optional<int>(PlateKind kind)> listNextLabel;
     // Told once the pages went to `target`: a printer's name or the PDF file.
     std::function<void(const PlatePrint& plates, const OutputOptions& options, const QString& target)> printed;
 
@@ -77,6 +86,10 @@ private:
     std::unique_ptr<PlatePrint> platesToPrint(PlateKind kind, const OutputOptions& options);
     void print(PlateKind kind);
     void preview(PlateKind kind);
+    // The panel's choice as a selection, for its picture; none when it prints nothing.
+    std::optional<PlateSelection> selectionOfChoice() const;
+    // The printer the proposal is for: the one chosen last in this run, else the last print's.
+    QString printerOfProposal() const;
 
     QWidget* window_;
     const RecordSheet& sheet_;
@@ -84,8 +97,10 @@ private:
     PrintJobHooks hooks_;
     LabelStockPanel* stockPanel_ = nullptr;
     std::unique_ptr<PrinterAdjustments> adjustments_;
+    std::unique_ptr<PrinterNextLabels> printerNextLabels_;
     QString chosenPrinter_;
     QString target_; // where the last print dialog sent the pages
+    int proposedStart_ = 1; // the start last proposed (a fresh sheet before any)
 };
 
 // A resolution hook that writes "1200 [DPI]"-style texts into the window's
