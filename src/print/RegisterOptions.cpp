@@ -10,6 +10,16 @@ RegisterPlate registerPlateOf(PlateKind kind)
     return RegisterPlate::Branch;
 }
 
+PlateKind plateKindOf(RegisterPlate kind)
+{
+    switch (kind) {
+    case RegisterPlate::TypeA: return PlateKind::TypeA;
+    case RegisterPlate::Trunk: return PlateKind::TypeBTrunk;
+    case RegisterPlate::Branch: break;
+    }
+    return PlateKind::TypeBBranch;
+}
+
 void applyRegister(OutputOptions& options, const ListRegister& list)
 {
     options.leftOut = [&list](int row) { return ListPrints::rowsToOutput(list, {row}).empty(); };
@@ -30,5 +40,6 @@ ListPrints::Printed printedOf(const PlatePrint& plates, const OutputOptions& opt
     printed.startLabel = plates.selection().startPosition;
     printed.copies = plates.selection().copies;
     printed.rows = plates.rows();
+    printed.reprint = options.reprint == OutputOptions::Reprint::DamagedPlates;
     return printed;
 }

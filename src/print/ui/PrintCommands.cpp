@@ -46,9 +46,8 @@ std::unique_ptr<PlatePrint> PrintCommands::platesToPrint(PlateKind kind, const O
     return std::move(std::get<std::unique_ptr<PlatePrint>>(plates));
 }
 
-void PrintCommands::print(PlateKind kind)
+void PrintCommands::print(PlateKind kind, const OutputOptions& options)
 {
-    const OutputOptions options = options_();
     const std::unique_ptr<PlatePrint> plates = platesToPrint(kind, options);
     if (!plates)
         return;
@@ -70,8 +69,16 @@ void PrintCommands::preview(PlateKind kind)
         job().preview(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
 }
 
-void PrintCommands::printTypeA() { print(PlateKind::TypeA); }
-void PrintCommands::printTypeB(PlateSize size) { print(typeBKindOf(size)); }
+void PrintCommands::printTypeA() { print(PlateKind::TypeA, options_()); }
+void PrintCommands::printTypeB(PlateSize size) { print(typeBKindOf(size), options_()); }
+
+void PrintCommands::printWith(PlateKind kind, const std::function<void(OutputOptions&)>& change)
+{
+    OutputOptions options = options_();
+    change(options);
+    print(kind, options);
+}
+
 void PrintCommands::previewTypeA() { preview(PlateKind::TypeA); }
 void PrintCommands::previewTypeB() { preview(typeBKindOf(options_().size)); }
 
