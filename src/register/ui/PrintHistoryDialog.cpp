@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 QTableView* tableView(const QString& name, QWidget* parent)
@@ -25,7 +27,7 @@ QTableView* tableView(const QString& name, QWidget* parent)
 }
 
 // Fills the view with the table, choosing the row `keep` says (or none).
-void show(QTableView* view, const PrintHistory::Table& table, const std::function<bool(const PrintHistory::Row&)>& keep)
+void fill(QTableView* view, const PrintHistory::Table& table, const std::function<bool(const PrintHistory::Row&)>& keep)
 {
     auto* model = static_cast<QStandardItemModel*>(view->model());
     model->clear();
@@ -119,7 +121,7 @@ void PrintHistoryDialog::refresh()
     const PrintHistory::Row* before = chosen(jobs_, jobsTable_);
     const int job = before ? before->job : 0;
     jobsTable_ = PrintHistory::jobs(list_.cables);
-    show(jobs_, jobsTable_, [job](const PrintHistory::Row& row) { return row.job == job; });
+    fill(jobs_, jobsTable_, [job](const PrintHistory::Row& row) { return row.job == job; });
     showJobPlates();
     showCablePlates();
 }
@@ -129,7 +131,7 @@ void PrintHistoryDialog::showJobPlates()
     const PrintHistory::Row* job = chosen(jobs_, jobsTable_);
     reprintJob_->setEnabled(job);
     jobPlatesTable_ = job ? PrintHistory::jobPlates(list_.cables, job->job) : PrintHistory::Table{};
-    show(jobPlates_, jobPlatesTable_, [this](const PrintHistory::Row& row) { return row.cable == cable_; });
+    fill(jobPlates_, jobPlatesTable_, [this](const PrintHistory::Row& row) { return row.cable == cable_; });
 }
 
 void PrintHistoryDialog::showCable(qint64 cable)
@@ -145,6 +147,6 @@ void PrintHistoryDialog::showCablePlates()
     const QString heading = PrintHistory::cableHeading(list_.cables, cable_);
     cableHeading_->setText(heading.isEmpty() ? u"記録を選ぶと、その名板の履歴を表示します。"_qs : heading);
     cablePlatesTable_ = PrintHistory::cablePlates(list_.cables, cable_);
-    show(cablePlates_, cablePlatesTable_, [](const PrintHistory::Row&) { return true; });
+    fill(cablePlates_, cablePlatesTable_, [](const PrintHistory::Row&) { return true; });
     reprintPlate_->setEnabled(chosen(cablePlates_, cablePlatesTable_));
 }
