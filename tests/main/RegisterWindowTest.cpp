@@ -220,13 +220,16 @@ private Q_SLOTS:
     {
         openSample();
         printTypeA();
+        // A damaged plate replaced is 再印刷 even where the texts changed since.
+        fx->editSheet([](RecordSheet& sheet) { sheet.setCell(ColCableType, 4, u"CVT 150sq"_qs); });
         fx->grid()->selectSheetRows(3, 4);
         QFile::remove(pdfPath());
         fx->window->findChild<QAction*>(u"reprintAction0"_qs)->trigger();
         const QString damaged = pdfText(pdfPath());
-        QVERIFY(damaged.contains(u"No.3"_qs) && damaged.contains(u"No.4"_qs));
+        QVERIFY(damaged.contains(u"No.3"_qs) && damaged.contains(u"No.4"_qs) && damaged.contains(u"CVT 150sq"_qs));
         QVERIFY(!damaged.contains(u"No.5"_qs) && !damaged.contains(u"No.2"_qs));
-        QCOMPARE(fx->prompts.printDetails.value(0), u"前回の印刷から変更はありません。"_qs);
+        QVERIFY2(fx->prompts.printDetails.value(0).startsWith(u"前回の印刷からの変更:\nNo. 4: ケーブル種類"_qs),
+                 qPrintable(fx->prompts.printDetails.value(0)));
         QCOMPARE(jobs().size(), size_t(2));
         QCOMPARE(reasonsOf(jobs()[1]), (std::vector<PrintReason>{PrintReason::Reprint, PrintReason::Reprint}));
 
@@ -243,6 +246,7 @@ private Q_SLOTS:
         auto* platesView = history->findChild<QTableView*>(u"historyCablePlates"_qs);
         QCOMPARE(platesView->model()->rowCount(), 1);
         const QString one = printBy(history->findChild<QPushButton*>(u"reprintPlateButton"_qs));
+        QCOMPARE(fx->prompts.printDetails.value(1), u"前回の印刷から変更はありません。"_qs);
         QVERIFY(one.contains(u"No.5"_qs) && !one.contains(u"No.4"_qs));
         QCOMPARE(jobs().size(), size_t(3));
         QCOMPARE(jobs()[2].plates.size(), size_t(1));
