@@ -241,6 +241,11 @@ private Q_SLOTS:
         // The history follows the grid: row 5's plates, one of them printed again.
         PrintHistoryDialog* history = openHistory();
         QVERIFY(history);
+        QCOMPARE(history->shownCable(), keeper().list().rowIds[3]); // the grid's rows 3-4
+        // A plate chosen in a job's list shows that cable's plates.
+        history->findChild<QTableView*>(u"historyJobs"_qs)->selectRow(1); // job 1, the older
+        history->findChild<QTableView*>(u"historyJobPlates"_qs)->selectRow(1);
+        QCOMPARE(history->shownCable(), keeper().list().rowIds[2]);
         fx->grid()->selectSheetRows(5, 5);
         QCOMPARE(history->shownCable(), keeper().list().rowIds[5]);
         auto* platesView = history->findChild<QTableView*>(u"historyCablePlates"_qs);
