@@ -68,6 +68,17 @@ private:
     QString path(const QString& name) const { return dir_.filePath(name); }
     MainWindowStartup startup() const { return {QDate(2026, 12, 11), {}, path(u"tagrio"_qs), path(u"kiroku.ggs"_qs)}; }
 
+    // The sample copied as `name` (its path; empty when it could not be), with
+    // the print dialog opening on `pdf`, as after a print to it.
+    QString sampleList(const QString& name, const QString& pdf) const
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path(u"config"_qs));
+        QSettings(QSettings::IniFormat, QSettings::UserScope, u"tagrio"_qs, u"printers"_qs)
+            .setValue(u"lastDestination/pdfFile"_qs, pdf);
+        const QString list = path(name);
+        return QFile::copy(QStringLiteral(TAGRIO_SAMPLES "/sample.kav"), list) ? list : QString();
+    }
+
     // Right-clicks sheet row `row` and chooses 状態 → `status` in the pop-up menu.
     void setStatusByMenu(MainWindow& window, int row, const QString& status)
     {
@@ -109,13 +120,9 @@ private:
 
 void RegisterScenarioTest::printsOnlyWhatChangedAndKeepsStatesThroughAnotherProgramsSort()
 {
-    // The print dialog opens on this PDF file, as after a print to it.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path(u"config"_qs));
     const QString pdf = path(u"plates.pdf"_qs);
-    QSettings(QSettings::IniFormat, QSettings::UserScope, u"tagrio"_qs, u"printers"_qs)
-        .setValue(u"lastDestination/pdfFile"_qs, pdf);
-    const QString list = path(u"工事.kav"_qs);
-    QVERIFY(QFile::copy(QStringLiteral(TAGRIO_SAMPLES "/sample.kav"), list));
+    const QString list = sampleList(u"工事.kav"_qs, pdf);
+    QVERIFY(!list.isEmpty());
 
     auto window = std::make_unique<MainWindow>(startup());
     window->show();
@@ -192,12 +199,9 @@ void RegisterScenarioTest::printsOnlyWhatChangedAndKeepsStatesThroughAnotherProg
 
 void RegisterScenarioTest::aJobChosenInTheHistoryIsPrintedAgain()
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path(u"config"_qs));
     const QString pdf = path(u"again.pdf"_qs);
-    QSettings(QSettings::IniFormat, QSettings::UserScope, u"tagrio"_qs, u"printers"_qs)
-        .setValue(u"lastDestination/pdfFile"_qs, pdf);
-    const QString list = path(u"履歴.kav"_qs);
-    QVERIFY(QFile::copy(QStringLiteral(TAGRIO_SAMPLES "/sample.kav"), list));
+    const QString list = sampleList(u"履歴.kav"_qs, pdf);
+    QVERIFY(!list.isEmpty());
     MainWindow window(startup());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
