@@ -20,6 +20,12 @@ class EntryForm;
 class LabelStockPanel;
 class ListRegisterKeeper;
 class PrintCommands;
+class PrintHistoryDialog;
+class QMenu;
+enum class RegisterPlate;
+namespace Reprints {
+struct Reprint;
+}
 class RecordSheetModel;
 class SpreadsheetOutputs;
 class UndoHistory;
@@ -122,6 +128,16 @@ public:
     void printTrunkPlates();
     void printBranchPlates();
 
+    // --- The print history (MainWindowHistory.cpp) ---
+    void showPrintHistory(); // 印刷履歴…, non-modal, following the grid's selection
+    // 再印刷: a job's plates from their cables' present texts, after the
+    // changes since are shown; recorded 再印刷, or 変更 where texts changed.
+    void reprintJob(int job);
+    // 再印刷 of damaged plates: one cable's, or the selected rows' of a kind; recorded 再印刷.
+    void reprintPlate(qint64 cable, RegisterPlate kind);
+    void reprintSelectedRows(RegisterPlate kind);
+    PrintHistoryDialog* printHistory() const { return historyDialog_; }
+
 Q_SIGNALS:
     // The window is closing, the settings already saved.
     void closing();
@@ -146,6 +162,10 @@ private:
     void connectOutputs();
     void attachLabelStock();
     void connectRegisterToPrints();
+    void connectHistory();
+    // The grid's pop-up menu: 再印刷 of the selected rows' plates, 印刷履歴….
+    void addHistoryToMenu(QMenu* menu);
+    void reprint(const Reprints::Reprint& reprint, bool damagedPlates);
     void showPrintButtonForSize();
     void showPopupMenu(QPoint sheetPoint);
     void setFilePaths();
@@ -185,6 +205,7 @@ private:
     LabelStockPanel* labelStock_ = nullptr;  // in the output panel
     UndoHistory* undoHistory_ = nullptr;     // child of the window
     ListRegisterKeeper* listRegister_ = nullptr; // child of the window
+    PrintHistoryDialog* historyDialog_ = nullptr; // child of the window, made when first shown
     MainWindowControls controls_;
     MainWindowActions actions_;
 };

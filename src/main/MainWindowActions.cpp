@@ -35,6 +35,7 @@ constexpr ActionRow kActions[] = {
     {&MainWindowActions::printBranch, u"branchPrintAction", u"印刷"},
     {&MainWindowActions::previewTypeA, u"typeAPreviewAction", u"プレビュー"},
     {&MainWindowActions::previewTypeB, u"typeBPreviewAction", u"プレビュー"},
+    {&MainWindowActions::showHistory, u"historyAction", u"印刷履歴…"},
 };
 
 } // namespace

@@ -34,6 +34,7 @@ struct MainWindowActions {
     QAction* printBranch = nullptr;
     QAction* previewTypeA = nullptr;
     QAction* previewTypeB = nullptr;
+    QAction* showHistory = nullptr; // 印刷履歴…: the print history window
 };
 
 // Creates the actions as children of the window, each with its object name

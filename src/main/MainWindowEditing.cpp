@@ -47,6 +47,7 @@ void MainWindow::connectEditing()
     menu->addAction(a.deleteAll);
     menu->addSeparator()->setObjectName(QStringLiteral("statusSeparator"));
     listRegister_->addToMenu(menu, [grid] { return grid->selectedSheetRows(); });
+    addHistoryToMenu(menu);
     undoHistory_->addToMenu(menu);
 
     connect(a.copy, &QAction::triggered, this, &MainWindow::copySelectedRows);

@@ -65,6 +65,7 @@ void MainWindow::connectOutputs()
     connect(c.trunkSizeChoice, &QRadioButton::toggled, this, &MainWindow::showPrintButtonForSize);
     attachLabelStock();
     connectRegisterToPrints();
+    connectHistory();
     // The samples are drawn by the same painters that print.
     c.SamplePictureA->setPixmap(sampleTypeAPicture(c.SamplePictureA->size()));
     c.SamplePictureB->setPixmap(sampleTypeBPicture(c.SamplePictureB->size()));
@@ -125,6 +126,13 @@ void MainWindow::connectRegisterToPrints()
             questions << u"%1 枚の名板を印刷します。前回の印刷からの変更:"_qs.arg(plates.rows().size());
             details << ListPrints::changesBeforePrint(listRegister_->list(), registerPlateOf(plates.kind()),
                                                       options.order, plates.rows());
+        }
+        if (options.reprint != OutputOptions::Reprint::None) {
+            const QStringList changes = ListPrints::changesBeforePrint(
+                listRegister_->list(), registerPlateOf(plates.kind()), options.order, plates.rows());
+            questions << u"%1 件の名板を再印刷します。"_qs.arg(plates.rows().size());
+            details << (changes.isEmpty() ? u"前回の印刷から変更はありません。"_qs
+                                          : u"前回の印刷からの変更:\n"_qs + changes.join(u'\n'));
         }
         if (questions.isEmpty() || !prompts_.confirmPrint)
             return true;

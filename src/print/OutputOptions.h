@@ -31,6 +31,11 @@ struct OutputOptions {
     std::function<bool(int row)> unneeded;
     // For 印刷する記録: 未印刷と変更のみ, the rows whose plates of a kind are due.
     std::function<std::vector<int>(PlateKind kind)> rowsNeedingPlates;
+    // Plates already on site printed again: a whole job (each plate recorded
+    // 再印刷, or 変更 where its texts changed since) or damaged plates (every
+    // one 再印刷). The changes since the plates on site are shown first.
+    enum class Reprint { None, Job, DamagedPlates };
+    Reprint reprint = Reprint::None;
 };
 
 // The type B plates of a size.

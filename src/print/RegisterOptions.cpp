@@ -10,6 +10,16 @@ RegisterPlate registerPlateOf(PlateKind kind)
     return RegisterPlate::Branch;
 }
 
+PlateKind plateKindOf(RegisterPlate kind)
+{
+    switch (kind) {
+    case RegisterPlate::TypeA: return PlateKind::TypeA;
+    case RegisterPlate::Trunk: return PlateKind::TypeBTrunk;
+    case RegisterPlate::Branch: break;
+    }
+    return PlateKind::TypeBBranch;
+}
+
 void applyRegister(OutputOptions& options, const ListRegister& list)
 {
     options.leftOut = [&list](int row) { return ListPrints::rowsToOutput(list, {row}).empty(); };
@@ -32,5 +42,6 @@ ListPrints::Printed printedOf(const PlatePrint& plates, const OutputOptions& opt
     printed.rows = plates.rows();
     if (!workbook)
         printed.nextLabel = plates.sequence().nextFreePosition();
+    printed.reprint = options.reprint == OutputOptions::Reprint::DamagedPlates;
     return printed;
 }

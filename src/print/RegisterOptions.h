@@ -8,6 +8,7 @@
 // unprinted or out of date (印刷する記録: 未印刷と変更のみ), and the job a
 // print leaves in the register.
 RegisterPlate registerPlateOf(PlateKind kind);
+PlateKind plateKindOf(RegisterPlate kind);
 
 // `list` must outlive the options.
 void applyRegister(OutputOptions& options, const ListRegister& list);

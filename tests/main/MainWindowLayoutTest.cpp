@@ -105,7 +105,8 @@ void MainWindowLayoutTest::layoutInvariants()
     MainWindow& w = fx.create();
 
     // Every named control comes from the table, but for the few built beside it.
-    QSet<QString> listed{u"sheetMenu"_qs, u"statusMenu"_qs, u"busyBanner"_qs, u"outputProgress"_qs};
+    QSet<QString> listed{u"sheetMenu"_qs, u"statusMenu"_qs, u"reprintMenu"_qs, u"historyButton"_qs, u"busyBanner"_qs,
+                         u"outputProgress"_qs};
     QSet<QString> backdrops;
     for (const Control& row : MainWindowLayout::kControls) {
         QVERIFY2(!listed.contains(row.name.toString()), qPrintable(row.name.toString())); // names are unique

@@ -141,7 +141,7 @@ void RecordSheetTest::rightClickOpensThePopupAndChangesNothing()
     for (const QAction* action : menu->actions())
         items << (action->isSeparator() ? u"--"_qs : action->text());
     QCOMPARE(items, (QStringList{u"コピー"_qs, u"貼り付け"_qs, u"--"_qs, u"行削除"_qs, u"--"_qs, u"全削除"_qs, u"--"_qs,
-                                 u"状態"_qs, u"--"_qs, u"元に戻す"_qs, u"やり直し"_qs}));
+                                 u"状態"_qs, u"再印刷"_qs, u"印刷履歴…"_qs, u"--"_qs, u"元に戻す"_qs, u"やり直し"_qs}));
 }
 
 void RecordSheetTest::popupOpensAtTheComputedScreenPoint()

@@ -10,6 +10,7 @@
 #include "print/ui/PrintCommands.h"
 #include "print/ui/StockPositionPicture.h"
 #include "register/RegisterFile.h"
+#include "register/ui/PrintHistoryDialog.h"
 
 #include <QAction>
 #include <QPrinter>
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableView>
 
 namespace {
 
@@ -71,6 +73,31 @@ class RegisterWindowTest : public QObject {
         QFile::remove(pdfPath());
         clickCentre(fx->child<QPushButton>("typeAPrintButton"));
         return pdfText(pdfPath());
+    }
+
+    PrintHistoryDialog* openHistory()
+    {
+        fx->window->actions().showHistory->trigger();
+        auto* history = fx->window->printHistory();
+        return history && history->isVisible() ? history : nullptr;
+    }
+
+    // Clicks a button whose click prints, and reads the PDF it wrote.
+    QString printBy(QAbstractButton* button)
+    {
+        QFile::remove(pdfPath());
+        clickCentre(button);
+        return pdfText(pdfPath());
+    }
+
+    const std::vector<PrintJobEntry>& jobs() const { return keeper().list().cables.jobs(); }
+
+    static std::vector<PrintReason> reasonsOf(const PrintJobEntry& job)
+    {
+        std::vector<PrintReason> reasons;
+        for (const JobPlate& plate : job.plates)
+            reasons.push_back(plate.reason);
+        return reasons;
     }
 
     void setStatusOfRows(int first, int last, int statusIndex)
@@ -196,6 +223,86 @@ private Q_SLOTS:
         clickCentre(fx->child<QRadioButton>("branchSizeChoice"));
         QCOMPARE(panel->plateKind(), PlateKind::TypeBBranch);
         QCOMPARE(panel->startBox->value(), 1);
+    }
+
+    void aJobIsReprintedFromItsCablesPresentTextsAsItWasLaidOut()
+    {
+        openSample();
+        printTypeA();
+        fx->editSheet([](RecordSheet& sheet) { sheet.setCell(ColCableType, 2, u"CV 60sq-3C"_qs); });
+        setStatusOfRows(7, 7, int(CableStatus::Removed));
+        // The panel now says (自)→(至), 3 copies: the reprint keeps the job's order and copies.
+        clickCentre(fx->child<QRadioButton>("fromToOrderChoice"));
+        fx->child<LabelStockPanel>("LabelStockGroup")->copiesBox->setValue(3);
+
+        PrintHistoryDialog* history = openHistory();
+        QVERIFY(history);
+        auto* jobsView = history->findChild<QTableView*>(u"historyJobs"_qs);
+        QCOMPARE(jobsView->model()->rowCount(), 1);
+        jobsView->selectRow(0);
+        const QString again = printBy(history->findChild<QPushButton*>(u"reprintJobButton"_qs));
+
+        QCOMPARE(fx->prompts.printQuestions.size(), 1);
+        QVERIFY2(fx->prompts.printDetails[0].contains(u"No. 2: ケーブル種類 「【 2 】 CV 38sq-3C」 → 「【 2 】 CV 60sq-3C」"_qs),
+                 qPrintable(fx->prompts.printDetails[0]));
+        QVERIFY(again.contains(u"CV 60sq-3C"_qs) && again.contains(u"No.8"_qs));
+        QVERIFY(!again.contains(u"受電盤"_qs)); // the removed cable
+        QVERIFY(!again.contains(u"(自)"_qs));
+        QCOMPARE(jobs().size(), size_t(2));
+        QCOMPARE(jobs()[1].order, TextOrder::Standard);
+        QCOMPARE(jobs()[1].copies, 1);
+        const std::vector<PrintReason> expected{PrintReason::Reprint, PrintReason::Changed, PrintReason::Reprint,
+                                                PrintReason::Reprint, PrintReason::Reprint, PrintReason::Reprint,
+                                                PrintReason::Reprint};
+        QCOMPARE(reasonsOf(jobs()[1]), expected);
+        // The window lists the new job first.
+        QCOMPARE(jobsView->model()->rowCount(), 2);
+        QCOMPARE(jobsView->model()->index(0, 0).data().toString(), u"2"_qs);
+        QCOMPARE(jobsView->model()->index(0, 7).data().toString(), u"変更 1、再印刷 6"_qs);
+    }
+
+    void aDamagedPlateIsReprintedFromThePopUpMenuAndFromTheHistory()
+    {
+        openSample();
+        printTypeA();
+        // A damaged plate replaced is 再印刷 even where the texts changed since.
+        fx->editSheet([](RecordSheet& sheet) { sheet.setCell(ColCableType, 4, u"CVT 150sq"_qs); });
+        fx->grid()->selectSheetRows(3, 4);
+        QFile::remove(pdfPath());
+        fx->window->findChild<QAction*>(u"reprintAction0"_qs)->trigger();
+        const QString damaged = pdfText(pdfPath());
+        QVERIFY(damaged.contains(u"No.3"_qs) && damaged.contains(u"No.4"_qs) && damaged.contains(u"CVT 150sq"_qs));
+        QVERIFY(!damaged.contains(u"No.5"_qs) && !damaged.contains(u"No.2"_qs));
+        QVERIFY2(fx->prompts.printDetails.value(0).startsWith(u"前回の印刷からの変更:\nNo. 4: ケーブル種類"_qs),
+                 qPrintable(fx->prompts.printDetails.value(0)));
+        QCOMPARE(jobs().size(), size_t(2));
+        QCOMPARE(reasonsOf(jobs()[1]), (std::vector<PrintReason>{PrintReason::Reprint, PrintReason::Reprint}));
+
+        // No trunk plate was ever printed: nothing to print again.
+        fx->window->findChild<QAction*>(u"reprintAction1"_qs)->trigger();
+        QCOMPARE(fx->prompts.notices.size(), 1);
+        QCOMPARE(jobs().size(), size_t(2));
+
+        // The history follows the grid: row 5's plates, one of them printed again.
+        PrintHistoryDialog* history = openHistory();
+        QVERIFY(history);
+        QCOMPARE(history->shownCable(), keeper().list().rowIds[3]); // the grid's rows 3-4
+        // A plate chosen in a job's list shows that cable's plates.
+        history->findChild<QTableView*>(u"historyJobs"_qs)->selectRow(1); // job 1, the older
+        history->findChild<QTableView*>(u"historyJobPlates"_qs)->selectRow(1);
+        QCOMPARE(history->shownCable(), keeper().list().rowIds[2]);
+        fx->grid()->selectSheetRows(5, 5);
+        QCOMPARE(history->shownCable(), keeper().list().rowIds[5]);
+        auto* platesView = history->findChild<QTableView*>(u"historyCablePlates"_qs);
+        QCOMPARE(platesView->model()->rowCount(), 1);
+        const QString one = printBy(history->findChild<QPushButton*>(u"reprintPlateButton"_qs));
+        QCOMPARE(fx->prompts.printDetails.value(1), u"前回の印刷から変更はありません。"_qs);
+        QVERIFY(one.contains(u"No.5"_qs) && !one.contains(u"No.4"_qs));
+        QCOMPARE(jobs().size(), size_t(3));
+        QCOMPARE(jobs()[2].plates.size(), size_t(1));
+        QCOMPARE(jobs()[2].plates[0].reason, PrintReason::Reprint);
+        QCOMPARE(platesView->model()->rowCount(), 2);
+        QCOMPARE(platesView->model()->index(0, 3).data().toString(), u"再印刷"_qs);
     }
 
     void aCancelledListOfChangesPrintsNothing()

@@ -53,7 +53,7 @@ void UndoWindowTest::popupMenuEndsWithUndoAndRedo()
     MainWindow& window = f.create();
     const auto* menu = f.child<QMenu>("sheetMenu");
     QCOMPARE(menuTexts(menu), (QStringList{u"コピー"_qs, u"貼り付け"_qs, u"-"_qs, u"行削除"_qs, u"-"_qs, u"全削除"_qs, u"-"_qs, u"状態"_qs,
-                                           u"-"_qs, u"元に戻す"_qs, u"やり直し"_qs}));
+                                           u"再印刷"_qs, u"印刷履歴…"_qs, u"-"_qs, u"元に戻す"_qs, u"やり直し"_qs}));
     QAction* undo = window.undoHistory().undoAction();
     QAction* redo = window.undoHistory().redoAction();
     QVERIFY(!undo->isEnabled());

@@ -2,12 +2,14 @@
 // a first print of every plate, two cable types changed, one cable marked 不要
 // and one 撤去済 from the grid's pop-up menu, a print of only what changed
 // after its list of changes, and the list reopened after another program
-// sorted and renumbered it.
+// sorted and renumbered it. And the print history: a job chosen in the
+// 印刷履歴 window and printed again.
 #include "RealInput.h"
 #include "main/ListRegisterKeeper.h"
 #include "main/MainWindow.h"
 #include "main/RecordSheetModel.h"
 #include "main/RecordSheetView.h"
+#include "register/ui/PrintHistoryDialog.h"
 #include "../DocumentEdits.h"
 #include "sheet/RecordFile.h"
 
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QDialogButtonBox>
 
@@ -58,11 +61,23 @@ class RegisterScenarioTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void printsOnlyWhatChangedAndKeepsStatesThroughAnotherProgramsSort();
+    void aJobChosenInTheHistoryIsPrintedAgain();
 
 private:
     QTemporaryDir dir_;
     QString path(const QString& name) const { return dir_.filePath(name); }
     MainWindowStartup startup() const { return {QDate(2026, 12, 11), {}, path(u"tagrio"_qs), path(u"kiroku.ggs"_qs)}; }
+
+    // The sample copied as `name` (its path; empty when it could not be), with
+    // the print dialog opening on `pdf`, as after a print to it.
+    QString sampleList(const QString& name, const QString& pdf) const
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path(u"config"_qs));
+        QSettings(QSettings::IniFormat, QSettings::UserScope, u"tagrio"_qs, u"printers"_qs)
+            .setValue(u"lastDestination/pdfFile"_qs, pdf);
+        const QString list = path(name);
+        return QFile::copy(QStringLiteral(TAGRIO_SAMPLES "/sample.kav"), list) ? list : QString();
+    }
 
     // Right-clicks sheet row `row` and chooses 状態 → `status` in the pop-up menu.
     void setStatusByMenu(MainWindow& window, int row, const QString& status)
@@ -87,10 +102,16 @@ private:
 
     void printTypeA(MainWindow& window, const QString& pdf, QString& text)
     {
+        printBy(window.findChild<QPushButton*>(u"typeAPrintButton"_qs), pdf, text);
+    }
+
+    // Clicks a button that prints, answers what the print puts up and reads the PDF.
+    void printBy(QPushButton* button, const QString& pdf, QString& text)
+    {
         QFile::remove(pdf);
         int printDialogs = 0;
         answerPrintDialogs(this, &printDialogs);
-        clickAt(centreOf(window.findChild<QPushButton*>(u"typeAPrintButton"_qs)));
+        clickAt(centreOf(button));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0 && !QApplication::activeModalWidget(), kStateTimeoutMs);
         QCOMPARE(printDialogs, 1);
         text = pdfText(pdf);
@@ -99,13 +120,9 @@ private:
 
 void RegisterScenarioTest::printsOnlyWhatChangedAndKeepsStatesThroughAnotherProgramsSort()
 {
-    // The print dialog opens on this PDF file, as after a print to it.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path(u"config"_qs));
     const QString pdf = path(u"plates.pdf"_qs);
-    QSettings(QSettings::IniFormat, QSettings::UserScope, u"tagrio"_qs, u"printers"_qs)
-        .setValue(u"lastDestination/pdfFile"_qs, pdf);
-    const QString list = path(u"工事.kav"_qs);
-    QVERIFY(QFile::copy(QStringLiteral(TAGRIO_SAMPLES "/sample.kav"), list));
+    const QString list = sampleList(u"工事.kav"_qs, pdf);
+    QVERIFY(!list.isEmpty());
 
     auto window = std::make_unique<MainWindow>(startup());
     window->show();
@@ -178,6 +195,43 @@ void RegisterScenarioTest::printsOnlyWhatChangedAndKeepsStatesThroughAnotherProg
     QCOMPARE(reopened.list().cableOfRow(3).status, CableStatus::Unneeded);  // was No. 6
     QCOMPARE(reopened.list().cableOfRow(2).status, CableStatus::Removed);   // was No. 7
     QCOMPARE(reopened.marksOf(2).tag, u"撤済"_qs);
+}
+
+void RegisterScenarioTest::aJobChosenInTheHistoryIsPrintedAgain()
+{
+    const QString pdf = path(u"again.pdf"_qs);
+    const QString list = sampleList(u"履歴.kav"_qs, pdf);
+    QVERIFY(!list.isEmpty());
+    MainWindow window(startup());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.openFile(list));
+    clickAt(centreOf(window.findChild<QPushButton*>(u"outputPanelButton"_qs)));
+    QString first;
+    printTypeA(window, pdf, first);
+    if (QTest::currentTestFailed())
+        return;
+
+    clickAt(centreOf(window.findChild<QPushButton*>(u"historyButton"_qs)));
+    QTRY_VERIFY_WITH_TIMEOUT(window.printHistory() && window.printHistory()->isVisible(), kStateTimeoutMs);
+    PrintHistoryDialog* history = window.printHistory();
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    auto* jobs = history->findChild<QTableView*>(u"historyJobs"_qs);
+    QCOMPARE(jobs->model()->rowCount(), 1);
+    auto* reprint = history->findChild<QPushButton*>(u"reprintJobButton"_qs);
+    QTRY_VERIFY_WITH_TIMEOUT(!reprint->isEnabled(), kStateTimeoutMs);
+    clickAt(jobs->viewport()->mapToGlobal(jobs->visualRect(jobs->model()->index(0, 2)).center()));
+    QTRY_VERIFY_WITH_TIMEOUT(reprint->isEnabled(), kStateTimeoutMs);
+
+    QString again;
+    printBy(reprint, pdf, again);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(again.contains(u"No.1"_qs) && again.contains(u"No.8"_qs));
+    QTRY_COMPARE_WITH_TIMEOUT(jobs->model()->rowCount(), 2, kStateTimeoutMs);
+    QCOMPARE(jobs->model()->index(0, 0).data().toString(), u"2"_qs);
+    QCOMPARE(jobs->model()->index(0, 7).data().toString(), u"再印刷 8"_qs);
+    QCOMPARE(jobs->model()->index(0, 3).data().toString(), pdf);
 }
 
 QTEST_MAIN(RegisterScenarioTest)

@@ -49,11 +49,8 @@ std::unique_ptr<PlatePrint> PrintCommands::platesToPrint(PlateKind kind, const O
     return std::move(std::get<std::unique_ptr<PlatePrint>>(plates));
 }
 
-void PrintCommands::print(PlateKind kind)
+void PrintCommands::print(PlateKind kind, const OutputOptions& options)
 {
-    // The stock this print is for, with its proposed start, before the start is read.
-    showPlateKind(kind);
-    const OutputOptions options = options_();
     const std::unique_ptr<PlatePrint> plates = platesToPrint(kind, options);
     if (!plates)
         return;
@@ -81,8 +78,23 @@ void PrintCommands::preview(PlateKind kind)
         job().preview(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
 }
 
-void PrintCommands::printTypeA() { print(PlateKind::TypeA); }
-void PrintCommands::printTypeB(PlateSize size) { print(typeBKindOf(size)); }
+// The stock a print is for is shown first: that proposes its start, which the options then read.
+OutputOptions PrintCommands::optionsFor(PlateKind kind)
+{
+    showPlateKind(kind);
+    return options_();
+}
+
+void PrintCommands::printTypeA() { print(PlateKind::TypeA, optionsFor(PlateKind::TypeA)); }
+void PrintCommands::printTypeB(PlateSize size) { print(typeBKindOf(size), optionsFor(typeBKindOf(size))); }
+
+void PrintCommands::printWith(PlateKind kind, const std::function<void(OutputOptions&)>& change)
+{
+    OutputOptions options = optionsFor(kind);
+    change(options);
+    print(kind, options);
+}
+
 void PrintCommands::previewTypeA() { preview(PlateKind::TypeA); }
 void PrintCommands::previewTypeB() { preview(typeBKindOf(options_().size)); }
 

@@ -37,6 +37,9 @@ public:
     void printTypeB(PlateSize size); // 印刷 of type B trunk or branch
     void previewTypeA();             // プレビュー of type A
     void previewTypeB();             // プレビュー of type B, in the options' plate size
+    // 印刷 of `kind` with the window's options as `change` leaves them: a
+    // reprint's rows, text order and copies.
+    void printWith(PlateKind kind, const std::function<void(OutputOptions&)>& change);
 
     // Prints and previews go onto label stock as the panel says (start, records,
     // copies), each printer with its own adjustment; a print first lists the texts
@@ -84,7 +87,8 @@ private:
     PrintJob job();
     // The plates of `kind`, or none after telling why.
     std::unique_ptr<PlatePrint> platesToPrint(PlateKind kind, const OutputOptions& options);
-    void print(PlateKind kind);
+    OutputOptions optionsFor(PlateKind kind);
+    void print(PlateKind kind, const OutputOptions& options);
     void preview(PlateKind kind);
     // The panel's choice as a selection, for its picture; none when it prints nothing.
     std::optional<PlateSelection> selectionOfChoice() const;
