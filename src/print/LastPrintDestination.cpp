@@ -35,6 +35,14 @@ void LastPrintDestination::applyTo(QPrinter& printer) const
         printer.setPrinterName(printerName);
 }
 
+QString LastPrintDestination::printerKey() const
+{
+    if (!settings_->value(kPdfFileKey).toString().isEmpty())
+        return PrinterAdjustments::pdfPrinterName();
+    const QString printerName = settings_->value(kPrinterKey).toString();
+    return QPrinterInfo::availablePrinterNames().contains(printerName) ? printerName : QString();
+}
+
 void LastPrintDestination::remember(const QPrinter& printer)
 {
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();

@@ -5,6 +5,8 @@
 #include "print/AdjustedPages.h"
 #include "print/CalibrationPage.h"
 #include "print/FitCheckReport.h"
+#include "print/LastPrintDestination.h"
+#include "print/PrintableAreaCheck.h"
 #include "print/PrintJobName.h"
 #include "ui/MessageBoxes.h"
 
@@ -21,16 +23,40 @@ PrintCommands::PrintCommands(QWidget* window, const RecordSheet& sheet, std::fun
 {
 }
 
-PrintJob PrintCommands::job()
+void PrintCommands::choose(const QPrinter& printer)
+{
+    chosenPrinter_ = PrinterAdjustments::keyOf(printer);
+    target_ = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+}
+
+PrintJob PrintCommands::job(std::function<bool(const QPrinter&)> confirmPrinter)
 {
     PrintJobHooks hooks = hooks_;
     hooks.printerChosen = [this, earlier = hooks_.printerChosen](const QPrinter& printer) {
-        chosenPrinter_ = PrinterAdjustments::keyOf(printer);
-        target_ = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        choose(printer);
         if (earlier)
             earlier(printer);
     };
+    if (confirmPrinter)
+        hooks.confirmPrinter = std::move(confirmPrinter);
     return PrintJob(window_, hooks);
+}
+
+std::function<bool(const QPrinter&)> PrintCommands::areaConfirmation(const PlatePrint& plates,
+                                                                     const OutputOptions& options)
+{
+    // The area check belongs to the label stock group, as the fit check does.
+    if (!stockPanel_)
+        return {};
+    return [this, &plates, options](const QPrinter& printer) {
+        // Measured with the adjustment of the printer the dialog chose, as it will print.
+        choose(printer);
+        const auto area = printableAreaOf(chosenPrinter_);
+        if (!area)
+            return true;
+        const QString report = printableAreaReport(plates.pages(), plates.kind(), *area, options.adjustment());
+        return report.isEmpty() || confirmOutsideArea(report);
+    };
 }
 
 std::unique_ptr<PlatePrint> PrintCommands::platesToPrint(PlateKind kind, const OutputOptions& options)
@@ -60,14 +86,16 @@ void PrintCommands::print(PlateKind kind)
     }
     if (beforePrint && !beforePrint(*plates, options))
         return;
-    if (job().print(plates->pages(), printJobName(kind, listFile ? listFile() : QString())) && printed)
+    if (job(areaConfirmation(*plates, options)).print(plates->pages(), printJobName(kind, listFile ? listFile() : QString()))
+        && printed)
         printed(*plates, options, target_);
 }
 
 void PrintCommands::preview(PlateKind kind)
 {
-    if (const std::unique_ptr<PlatePrint> plates = platesToPrint(kind, options_()))
-        job().preview(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
+    const OutputOptions options = options_();
+    if (const std::unique_ptr<PlatePrint> plates = platesToPrint(kind, options))
+        job(areaConfirmation(*plates, options)).preview(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
 }
 
 void PrintCommands::printTypeA() { print(PlateKind::TypeA); }
@@ -93,6 +121,16 @@ void PrintCommands::attachLabelStock(LabelStockPanel* panel, std::unique_ptr<Pri
         };
     if (!printerNames)
         printerNames = [] { return QPrinterInfo::availablePrinterNames(); };
+    if (!printableAreaOf)
+        printableAreaOf = &PrintableArea::ofPrinter;
+    if (!confirmOutsideArea) {
+        confirmOutsideArea = [this](const QString& report) {
+            return UiStyle::showMessage(window_, QMessageBox::Warning, QStringLiteral("確認"),
+                                        QStringLiteral("プリンターの印刷範囲からはみ出します。このまま印刷しますか？"),
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No, report)
+                   == QMessageBox::Yes;
+        };
+    }
     connect(panel->checkButton, &QPushButton::clicked, this, &PrintCommands::checkFit);
     connect(panel->calibrateButton, &QPushButton::clicked, this, &PrintCommands::openCalibration);
     connect(panel, &LabelStockPanel::choiceChanged, this, [this] { stockPanel_->showPlateCount(plateCountOfChoice()); });
@@ -116,11 +154,21 @@ int PrintCommands::plateCountOfChoice() const
     return made ? static_cast<int>(rowsOf(*made, sheet_).size()) * made->copies : 0;
 }
 
+QString PrintCommands::printerToCheck() const
+{
+    if (!chosenPrinter_.isEmpty())
+        return chosenPrinter_;
+    const QString last = LastPrintDestination().printerKey();
+    return last.isEmpty() ? QPrinterInfo::defaultPrinterName() : last;
+}
+
 void PrintCommands::checkFit()
 {
-    // The printer of the last print, else the system's default.
-    const QString printer = chosenPrinter_.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosenPrinter_;
-    inform(fitCheckReport(options(), sheet_, stockPanel_->fitCheckKinds(), PrintableArea::ofPrinter(printer)));
+    const QString printer = printerToCheck();
+    OutputOptions checked = options();
+    checked.adjustment = [adjustment = adjustments_->of(printer)] { return adjustment; };
+    const auto area = printer.isEmpty() ? std::nullopt : printableAreaOf(printer);
+    inform(fitCheckReport(checked, sheet_, stockPanel_->fitCheckKinds(), area));
 }
 
 void PrintCommands::openCalibration()
