@@ -17,6 +17,8 @@
 #   LTRQ   like PSQ, but US Letter by default, with a paper source among its
 #          general options as office printers' drivers have
 #   SHUTQ  like PSQ, but rejecting jobs
+#   DENYQ  like PSQ and accepting jobs, but its policy forbids printing: the
+#          print system refuses a job only when it is handed over
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 action="${1:?start|stop}"
@@ -121,6 +123,17 @@ DefaultAuthType None
     Allow all
   </Limit>
 </Policy>
+<Policy nojobs>
+  <Limit Print-Job Create-Job Send-Document>
+    AuthType Default
+    Require user tagrio-nobody
+    Order deny,allow
+  </Limit>
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
 CONF
   cat > "$dir/cups-files.conf" <<CONF
 ServerRoot $dir
@@ -175,6 +188,8 @@ PPD
   done
   lpadmin -p SHUTQ -E -v "file://$dir/out/SHUTQ" -P "$dir/ppd/PSQ.ppd"
   cupsreject SHUTQ
+  lpadmin -p DENYQ -E -v "file://$dir/out/DENYQ" -P "$dir/ppd/PSQ.ppd"
+  lpadmin -p DENYQ -o printer-op-policy=nojobs
   lpadmin -d PCLQ
 }
 
