@@ -3,6 +3,7 @@
 // the same plates, which must come out shifted by exactly the chosen
 // printer's hardware margin (and the printer's own adjustment).
 #include "PrivateCups.h"
+#include "ShiftedWords.h"
 #include "print/OutputOptions.h"
 #include "print/PdfReadBack.h"
 #include "print/PrinterAdjustments.h"
@@ -16,17 +17,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <cmath>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kCli = QStringLiteral(TAGRIO_CLI);
 const QString kSample = QStringLiteral(TAGRIO_SAMPLE);
-constexpr double kPointsPerMm = 72 / 25.4;
-constexpr double kToleranceMm = 0.2;
 
 struct Margins {
     double leftPt;
@@ -47,43 +43,12 @@ Margins marginsOf(const QString& queue)
 
 PdfReadBack::ProcessRun cli(const QStringList& args) { return PdfReadBack::run(kCli, args); }
 
-// A page's words by text, then top to bottom and left to right: an order that
-// a shift of the whole page keeps, unlike the reading order pdftotext finds.
-std::vector<PdfReadBack::Page> sortedWords(const QString& pdf)
-{
-    auto pages = PdfReadBack::words(pdf);
-    for (auto& page : pages) {
-        std::sort(page.begin(), page.end(), [](const PdfReadBack::Word& a, const PdfReadBack::Word& b) {
-            if (a.text != b.text)
-                return a.text < b.text;
-            if (std::abs(a.y - b.y) > 0.05)
-                return a.y < b.y;
-            return a.x < b.x;
-        });
-    }
-    return pages;
-}
-
 // Every word of `received` is the same word of `direct` moved by (dx, dy)
 // points, within the tolerance.
 void expectShifted(const QString& direct, const QString& received, double dx, double dy)
 {
-    const auto directPages = sortedWords(direct);
-    const auto receivedPages = sortedWords(received);
-    ASSERT_FALSE(directPages.empty());
-    ASSERT_EQ(receivedPages.size(), directPages.size());
-    const double tolerance = kToleranceMm * kPointsPerMm;
-    for (size_t page = 0; page < directPages.size(); ++page) {
-        ASSERT_EQ(receivedPages[page].size(), directPages[page].size()) << "page " << page + 1;
-        ASSERT_FALSE(directPages[page].empty());
-        for (size_t i = 0; i < directPages[page].size(); ++i) {
-            const auto& want = directPages[page][i];
-            const auto& got = receivedPages[page][i];
-            ASSERT_EQ(got.text, want.text);
-            EXPECT_NEAR(got.x - want.x, dx, tolerance) << want.text.toStdString() << " page " << page + 1;
-            EXPECT_NEAR(got.y - want.y, dy, tolerance) << want.text.toStdString() << " page " << page + 1;
-        }
-    }
+    const QString mismatch = ShiftedWords::mismatch(direct, received, dx, dy);
+    EXPECT_TRUE(mismatch.isEmpty()) << mismatch.toStdString();
 }
 
 // IPP as CUPS keeps a job's attributes: an integer attribute is its tag,

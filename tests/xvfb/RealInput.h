@@ -40,15 +40,18 @@ inline void clickLaterAt(QPoint global)
 
 inline QPoint centreOf(const QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
 
-// Calls act once with the first modal dialog of type Dialog that shows up;
-// polls from a timer so that it also runs inside the dialog's own event loop.
+// Calls act once with the first modal dialog of type Dialog that shows up
+// (other than `besides`, a dialog already open); polls from a timer so that
+// it also runs inside the dialog's own event loop.
 template <typename Dialog = QWidget>
-void onNextModal(QObject* context, std::type_identity_t<std::function<void(Dialog*)>> act)
+void onNextModal(QObject* context, std::type_identity_t<std::function<void(Dialog*)>> act,
+                 const QWidget* besides = nullptr)
 {
     auto* timer = new QTimer(context);
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act = std::move(act)] {
-        if (auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget()); modal && modal->isVisible()) {
+    QObject::connect(timer, &QTimer::timeout, context, [timer, besides, act = std::move(act)] {
+        if (auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            modal && modal != besides && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
             act(modal);

@@ -1,6 +1,6 @@
 #include "PrintJob.h"
 
-#include "DriverTextsInJapanese.h"
+#include "PrinterPropertiesAsPrinted.h"
 #include "PreviewDialog.h"
 #include "PrintProgress.h"
 #include "print/LastPrintDestination.h"
@@ -31,11 +31,11 @@ PrintJob::PrintJob(QWidget* parent, PrintJobHooks hooks) : parent_(parent), hook
                 hooks_.noPrinter(kNoPrinterMessage);
             LastPrintDestination last;
             last.applyTo(printer);
-            // Plates always go out on A4 portrait: the dialog's プロパティ shows
-            // that, not the printer's own default (US Letter on many).
+            // Plates always go out on A4 portrait: the dialog starts from it,
+            // and its プロパティ shows it for a printer whose driver starts elsewhere.
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageOrientation(QPageLayout::Portrait);
-            const DriverTextsInJapanese driverTexts;
+            const PrinterPropertiesAsPrinted propertiesAsPrinted;
             QPrintDialog dialog(&printer, parent);
             if (dialog.exec() != QDialog::Accepted)
                 return false;

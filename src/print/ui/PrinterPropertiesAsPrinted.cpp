@@ -1,4 +1,4 @@
-#include "DriverTextsInJapanese.h"
+#include "PrinterPropertiesAsPrinted.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPageSize>
 
 #include <utility>
 
@@ -39,10 +40,26 @@ bool isPrinterProperties(const QObject* object)
     return qstrcmp(object->metaObject()->className(), "QPrintPropertiesDialog") == 0;
 }
 
+// Its page tab lists the driver's paper sizes and starts from the driver's default.
+void chooseA4(QWidget* dialog)
+{
+    auto* sizes = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    if (!sizes)
+        return;
+    for (int i = 0; i < sizes->count(); ++i) {
+        const QVariant size = sizes->itemData(i);
+        if ((size.canConvert<QPageSize>() && size.value<QPageSize>().id() == QPageSize::A4)
+            || sizes->itemText(i) == u"A4") {
+            sizes->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
 void putInJapanese(QWidget* dialog)
 {
     const auto translated = [](const QString& text) {
-        const QString japanese = DriverTextsInJapanese::japaneseOf(text);
+        const QString japanese = PrinterPropertiesAsPrinted::japaneseOf(text);
         return japanese.isEmpty() ? text : japanese;
     };
     for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
@@ -58,11 +75,11 @@ void putInJapanese(QWidget* dialog)
 
 } // namespace
 
-DriverTextsInJapanese::DriverTextsInJapanese() { qApp->installEventFilter(this); }
+PrinterPropertiesAsPrinted::PrinterPropertiesAsPrinted() { qApp->installEventFilter(this); }
 
-DriverTextsInJapanese::~DriverTextsInJapanese() { qApp->removeEventFilter(this); }
+PrinterPropertiesAsPrinted::~PrinterPropertiesAsPrinted() { qApp->removeEventFilter(this); }
 
-QString DriverTextsInJapanese::japaneseOf(const QString& driverText)
+QString PrinterPropertiesAsPrinted::japaneseOf(const QString& driverText)
 {
     for (const auto& [english, japanese] : kDriverTexts) {
         if (driverText == QLatin1String(english))
@@ -71,9 +88,11 @@ QString DriverTextsInJapanese::japaneseOf(const QString& driverText)
     return {};
 }
 
-bool DriverTextsInJapanese::eventFilter(QObject* watched, QEvent* event)
+bool PrinterPropertiesAsPrinted::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType() && isPrinterProperties(watched))
+    if (event->type() == QEvent::Show && watched->isWidgetType() && isPrinterProperties(watched)) {
+        chooseA4(static_cast<QWidget*>(watched));
         putInJapanese(static_cast<QWidget*>(watched));
+    }
     return false;
 }
