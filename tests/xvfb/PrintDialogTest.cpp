@@ -5,7 +5,6 @@
 // switching to another queue in the dialog landing at that queue's margin.
 // With TAGRIO_SCREENSHOTS set, the dialog and its プロパティ are written there.
 #include "RealInput.h"
-#include "main/JapaneseTranslation.h"
 #include "main/MainWindow.h"
 #include "print/OutputOptions.h"
 #include "print/PrinterOutput.h"
@@ -190,14 +189,7 @@ int main(int argc, char** argv)
         return 1;
     }
     cups = &privateCups;
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tagrio-print-dialog-tests"));
-    if (!installJapaneseTranslation(app)) {
-        qCritical("Qt's Japanese translation (qtbase_ja) is missing");
-        return 1;
-    }
-    PrintDialogTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runInJapanese<PrintDialogTest>("tagrio-print-dialog-tests", argc, argv);
 }
 
 #include "PrintDialogTest.moc"

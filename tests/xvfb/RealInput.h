@@ -3,6 +3,7 @@
 // Real pointer and keys under Xvfb: xdotool moves the X server's pointer,
 // clicks and types, so every event takes the path the window system gives it.
 #include "../StateTimeout.h"
+#include "main/JapaneseTranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,4 +64,19 @@ void onNextModal(QObject* context, std::type_identity_t<std::function<void(Dialo
 inline QString plainText(const QAbstractButton* button)
 {
     return button->text().remove(QLatin1Char('&'));
+}
+
+// The main of a test under Xvfb: an application named `name` speaking
+// Japanese as the program does, then the test's functions.
+template <typename Test>
+int runInJapanese(const char* name, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(name));
+    if (!installJapaneseTranslation(app)) {
+        qCritical("Qt's Japanese translation (qtbase_ja) is missing");
+        return 1;
+    }
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }

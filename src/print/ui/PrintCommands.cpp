@@ -17,6 +17,20 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace {
+
+// Asks `question` with a check's findings below it; true when the user prints anyway.
+std::function<bool(const QString& report)> askingToPrintAnyway(QWidget* window, const QString& question)
+{
+    return [window, question](const QString& report) {
+        return UiStyle::showMessage(window, QMessageBox::Warning, QStringLiteral("確認"), question,
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No, report)
+               == QMessageBox::Yes;
+    };
+}
+
+} // namespace
+
 PrintCommands::PrintCommands(QWidget* window, const RecordSheet& sheet, std::function<OutputOptions()> options,
                              PrintJobHooks hooks)
     : QObject(window), window_(window), sheet_(sheet), options_(std::move(options)), hooks_(std::move(hooks))
@@ -107,14 +121,8 @@ void PrintCommands::attachLabelStock(LabelStockPanel* panel, std::unique_ptr<Pri
 {
     stockPanel_ = panel;
     adjustments_ = std::move(adjustments);
-    if (!confirmOverlong) {
-        confirmOverlong = [this](const QString& report) {
-            return UiStyle::showMessage(window_, QMessageBox::Warning, QStringLiteral("確認"),
-                                        QStringLiteral("枠からはみ出す文字があります。このまま印刷しますか？"),
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No, report)
-                   == QMessageBox::Yes;
-        };
-    }
+    if (!confirmOverlong)
+        confirmOverlong = askingToPrintAnyway(window_, QStringLiteral("枠からはみ出す文字があります。このまま印刷しますか？"));
     if (!inform)
         inform = [this](const QString& message) {
             UiStyle::showMessage(window_, QMessageBox::Information, QStringLiteral("確認"), message);
@@ -123,14 +131,9 @@ void PrintCommands::attachLabelStock(LabelStockPanel* panel, std::unique_ptr<Pri
         printerNames = [] { return QPrinterInfo::availablePrinterNames(); };
     if (!printableAreaOf)
         printableAreaOf = &PrintableArea::ofPrinter;
-    if (!confirmOutsideArea) {
-        confirmOutsideArea = [this](const QString& report) {
-            return UiStyle::showMessage(window_, QMessageBox::Warning, QStringLiteral("確認"),
-                                        QStringLiteral("プリンターの印刷範囲からはみ出します。このまま印刷しますか？"),
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No, report)
-                   == QMessageBox::Yes;
-        };
-    }
+    if (!confirmOutsideArea)
+        confirmOutsideArea =
+            askingToPrintAnyway(window_, QStringLiteral("プリンターの印刷範囲からはみ出します。このまま印刷しますか？"));
     connect(panel->checkButton, &QPushButton::clicked, this, &PrintCommands::checkFit);
     connect(panel->calibrateButton, &QPushButton::clicked, this, &PrintCommands::openCalibration);
     connect(panel, &LabelStockPanel::choiceChanged, this, [this] { stockPanel_->showPlateCount(plateCountOfChoice()); });
