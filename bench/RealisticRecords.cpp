@@ -17,6 +17,9 @@ const std::array kPurposes = {u"電灯幹線", u"動力幹線", u"照明", u"空
 const std::array kDates = {u"令和8年4月1日", u"令和7年12月20日", u"令和6年6月15日", u"平成31年3月31日"};
 const std::array kCompanies = {u"タグリオ電設株式会社", u"〇〇〇〇株式会社", u"㈱北斗電工", u"髙橋電気工事"};
 const std::array kYears = {u"令和8年", u"令和7年", u"令和5年", u"平成30年"};
+// The same dates and years as other programs' lists write them.
+const std::array kListDates = {u"2026/4/1", u"R7.12.20", u"2024-06-15", u"２０１９／３／３１", u"令和6年6月15日"};
+const std::array kListYears = {u"2026", u"R7", u"2023年", u"H30", u"2019"};
 
 template <typename Words>
 QString pick(const Words& words, int i)
@@ -50,6 +53,17 @@ RecordSheet realisticSheet(int records, int rowCount)
     for (int n = 1; n <= records && n < rowCount; ++n)
         sheet.editRow(n) = realisticRecord(n);
     sheet.recordCount = records;
+    return sheet;
+}
+
+RecordSheet realisticListSheet(int records)
+{
+    RecordSheet sheet = realisticSheet(records, records + 1);
+    for (int n = 1; n <= records; ++n) {
+        Record& record = sheet.editRow(n);
+        record[ColConstructionDate] = pick(kListDates, n / 11);
+        record[ColManufactureYear] = pick(kListYears, n / 17);
+    }
     return sheet;
 }
 

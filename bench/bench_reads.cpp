@@ -3,9 +3,13 @@
 //   bench_reads workbook merges|strings|blanks|wide OUT.xlsx   writes the workbook, prints its size
 //   bench_reads read FILE                                     reads it as 開く reads a table
 //   bench_reads recovery FOLDER                               lists the copies left in FOLDER
-// read and recovery print "time_ms=T peak_kb=K" and what came of it.
+//   bench_reads list N OUT.xlsx|OUT.csv                       writes N records with dates as lists write them
+//   bench_reads import FILE                                   opens it as a list, dates and years in era style
+// read, recovery and import print "time_ms=T peak_kb=K" and what came of it.
 #include "BenchSupport.h"
 #include "HostileWorkbooks.h"
+#include "RealisticRecords.h"
+#include "sheet/ImportValues.h"
 #include "sheet/Failure.h"
 #include "sheet/RecoveryFiles.h"
 #include "spreadsheet/TableFile.h"
@@ -30,6 +34,33 @@ int writeWorkbook(const QString& kind, const QString& path)
     else
         return 2;
     std::printf("%s: %lld bytes\n", qPrintable(path), static_cast<long long>(QFileInfo(path).size()));
+    return 0;
+}
+
+// Opens the table as a list and writes its dates and years as the entry form
+// does: the work of an import with the era style on.
+int importList(const QString& path)
+{
+    RecordSheet sheet;
+    qsizetype changed = 0;
+    const auto inEraStyle = [&] {
+        for (int row = 1; row <= sheet.recordCount; ++row) {
+            for (const Column column : {ColConstructionDate, ColManufactureYear}) {
+                ImportValues::ImportedValue value = ImportValues::inEntryFormStyle(column, sheet.row(row)[column]);
+                if (value.changed) {
+                    sheet.editRow(row)[column] = std::move(value.text);
+                    ++changed;
+                }
+            }
+        }
+    };
+    double styleMs = 0;
+    const double ms = millisecondsOf([&] {
+        TableFile::open(path, sheet);
+        styleMs = millisecondsOf(inEraStyle);
+    });
+    report(ms);
+    std::printf("records=%d changed=%lld style_ms=%.1f\n", sheet.recordCount, static_cast<long long>(changed), styleMs);
     return 0;
 }
 
@@ -62,6 +93,13 @@ int main(int argc, char* argv[])
         std::printf("offered=%zu\n", offered);
         return 0;
     }
-    std::fprintf(stderr, "usage: bench_reads workbook merges|strings|blanks|wide OUT.xlsx | read FILE | recovery FOLDER\n");
+    if (args.size() == 3 && args[0] == u"list") {
+        TableFile::write(args[2], realisticListSheet(args[1].toInt()));
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == u"import")
+        return importList(args[1]);
+    std::fprintf(stderr, "usage: bench_reads workbook merges|strings|blanks|wide OUT.xlsx | read FILE | recovery FOLDER"
+                         " | list N OUT | import FILE\n");
     return 2;
 }

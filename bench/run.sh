@@ -29,6 +29,10 @@ for records in 1000 10000; do
 done
 "$bin/bench_records" generate 99999 100000 "$data/rows-100000.kav"
 "$cli" export "$data/records-10000.kav" -o "$data/records-10000.xlsx" >/dev/null
+# 10,000 records whose dates and years are written as other programs' lists write them.
+for kind in xlsx csv; do
+  "$bin/bench_reads" list 10000 "$data/list-10000.$kind"
+done
 # A list of 10,000 records whose register holds 100 print jobs.
 "$bin/bench_records" generate 10000 10001 "$data/register-10000.kav"
 rm -f "$data/register-10000.tagrio.json"
@@ -55,6 +59,8 @@ rows=(
   "xlsx type A, 10,000: longest pause without repaint|$bin/bench_spreadsheet a $data/records-10000.kav $data/pause.xlsx|100|"
   "open 10,000 records: register of 100 jobs, all states|$bin/bench_register open $data/register-10000.kav|150|"
   "import 10,000-record .xlsx|$bin/bench_process $cli import $data/records-10000.xlsx -o $data/imported.kav|1000|150"
+  "import 10,000-record .xlsx: open, dates and years to era style|$bin/bench_reads import $data/list-10000.xlsx|1000|150"
+  "import 10,000-record .csv: open, dates and years to era style|$bin/bench_reads import $data/list-10000.csv|1000|150"
   "read 15 KB .xlsx: 200,000 merged areas|$bin/bench_reads read $data/hostile-merges.xlsx|1000|150"
   "read 290 KB .xlsx: 40 M empty shared strings|$bin/bench_reads read $data/hostile-strings.xlsx|3000|100"
   "read 190 KB .xlsx: 190 MB of blanks|$bin/bench_reads read $data/hostile-blanks.xlsx|1000|100"

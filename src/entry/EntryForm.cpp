@@ -10,6 +10,7 @@
 #include "ui/ScreenFonts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@ EntryForm::EntryForm(RecordDocument& document, QWidget* parent)
     for (const QuickFill& fill : kQuickFills)
         connect(c.button(fill.objectName), &QPushButton::clicked, this, [this, &fill] { quickFill(fill); });
 
+    setStatusHooks({});
     setUpForm();
 }
 
@@ -69,6 +71,7 @@ void EntryForm::prepareOnActivation()
 void EntryForm::openOnRow(int row, const EraDate& today)
 {
     showEntry(entryForRow(document_.sheet(), row, today, document_.companyName()));
+    showStatusOf(row);
     // Qt centres a dialog over its parent; one without a parent would open in
     // the middle of the screen instead of over the window that opened it.
     if (!parentWidget()) {
@@ -111,6 +114,25 @@ QLineEdit* EntryForm::cableTypeField() const
 QLineEdit* EntryForm::purposeField() const
 {
     return field(ColPurpose);
+}
+
+void EntryForm::setStatusHooks(StatusHooks hooks)
+{
+    Controls& c = *controls_;
+    c.statusHooks = std::move(hooks);
+    const bool kept = c.statusHooks.statusOf && c.statusHooks.registerWithStatus;
+    c.statusBox->setEnabled(kept);
+    c.statusNote->setEnabled(kept);
+}
+
+void EntryForm::showStatusOf(int row)
+{
+    Controls& c = *controls_;
+    const auto [status, note] =
+        c.statusHooks.statusOf ? c.statusHooks.statusOf(row) : std::pair(CableStatus::InUse, QString());
+    c.statusBox->setCurrentIndex(int(status));
+    c.statusNote->setText(note);
+    c.statusNote->setCursorPosition(0);
 }
 
 void EntryForm::setMessageSink(std::function<void(const QString&)> sink)
@@ -163,7 +185,12 @@ void EntryForm::registerEntry()
         return;
     }
     if (result.outcome == RegisterOutcome::Written) {
-        document_.registerRecord(result.row, result.texts, result.newRecord);
+        const auto writeRecord = [&] { document_.registerRecord(result.row, result.texts, result.newRecord); };
+        if (c.statusBox->isEnabled())
+            c.statusHooks.registerWithStatus(result.row, CableStatus(c.statusBox->currentIndex()), c.statusNote->text(),
+                                             writeRecord);
+        else
+            writeRecord();
         field(ColFrom1)->setFocus(Qt::OtherFocusReason);
         Q_EMIT recordRegistered();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "register/CableRegister.h"
 #include "sheet/EraDate.h"
 #include "sheet/RecordDocument.h"
 
@@ -41,6 +42,18 @@ public:
     QLineEdit* cableTypeField() const; // cableTypeField
     QLineEdit* purposeField() const;   // purposeField
 
+    // The record's status in the list's register (状態 and its note). The
+    // form shows what statusOf gives for the row it opens on; 登録 hands the
+    // chosen status and note to registerWithStatus with the write of the
+    // record, which it runs and joins with the status into one undoable step.
+    // Without hooks the status controls are disabled and 登録 writes the texts.
+    struct StatusHooks {
+        std::function<std::pair<CableStatus, QString>(int row)> statusOf;
+        std::function<void(int row, CableStatus status, const QString& note, const std::function<void()>& writeRecord)>
+            registerWithStatus;
+    };
+    void setStatusHooks(StatusHooks hooks);
+
     // Where register failures are told; an error message box unless replaced.
     void setMessageSink(std::function<void(const QString&)> sink);
 
@@ -71,6 +84,7 @@ private:
     QLineEdit* field(Column column) const;
     EntryRecord currentEntry() const;
     void showEntry(const EntryRecord& entry);
+    void showStatusOf(int row);
     void fillField(Column column, const QString& text);
 
     struct Controls;

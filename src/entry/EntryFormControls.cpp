@@ -7,6 +7,7 @@
 #include "ui/ScreenFonts.h"
 #include "ui/SingleLineInput.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +87,18 @@ EntryForm::Controls::Controls(QWidget* formWidget) : form(formWidget)
     registerButton = button("registerButton");
 
     index.add(picture(background, "smallPicture", L::kSmallPicture, entrySmallPicture(L::kSmallPictureSize)));
+
+    index.add(tableLabel(background, L::kStatusLabel, QPoint(0, 0)));
+    statusBox = new QComboBox(background);
+    statusBox->setObjectName(QStringLiteral("statusBox"));
+    index.add(statusBox);
+    statusBox->setGeometry(L::kStatusBox);
+    statusBox->setFont(screenFont(L::kDataFieldPixelSize));
+    for (const CableStatus status : {CableStatus::InUse, CableStatus::Planned, CableStatus::Unneeded, CableStatus::Removed})
+        statusBox->addItem(statusText(status));
+    statusNote = index.add(lineEdit(background, "statusNoteField", L::kStatusNoteField, screenFont(L::kDataFieldPixelSize)));
+    statusNote->setPlaceholderText(L::kStatusNotePlaceholder.toString());
+    makeSingleLineInput(statusNote);
 
     helpPanel = index.add(colourFrame(background, "helpPanel", L::kHelpPanel, L::kHelpPanelColour));
     index.add(picture(helpPanel, "helpPicture", L::kHelpPicture, entryHelpPicture(L::kHelpPicture.size())));

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -32,8 +33,11 @@ struct EntryForm::Controls {
     QWidget* helpPanel = nullptr;
     QPushButton* helpButton = nullptr;
     QPushButton* registerButton = nullptr;
+    QComboBox* statusBox = nullptr; // the statuses in CableStatus order
+    QLineEdit* statusNote = nullptr;
 
     PreviousEntries ed;
+    StatusHooks statusHooks;
     std::function<void(const QString&)> showMessage;
     QPointer<QWidget> catalogue;
     // The catalogue's own transient parent while this form holds it.

@@ -145,11 +145,20 @@ inline constexpr QRect kHelpPicture{117, 19, 760, 281}; // helpPicture
 inline constexpr QRect kHelpSmallPicture{35, 145, 49, 49}; // helpSmallPicture
 inline constexpr Label kHelpLabel{"helpTitle", u"HELP画面", On::Form, {18, 102}, 19, false, UiStyle::kCream};
 
+// The record's status in the list's register and its note, in the free strip
+// below the form's own controls, on the caption and data field columns; the
+// help panel covers them as it covers the rest of the form.
+inline constexpr Label kStatusLabel{"statusLabel", u"状態", On::Form, {24, 303}, kDefaultPixelSize, false,
+                                    UiStyle::kBlack};
+inline constexpr QRect kStatusBox{143, 298, 140, 27};       // statusBox: 使用中, 計画, 不要, 撤去済
+inline constexpr QRect kStatusNoteField{283, 298, 430, 27}; // statusNoteField
+inline constexpr QStringView kStatusNotePlaceholder = u"メモ（任意）";
+
 inline constexpr QStringView kHelpButtonShow = u"HELP";
 inline constexpr QStringView kHelpButtonClose = u"閉じる";
 
-// The Tab key's path through the form.
-inline constexpr std::array<const char*, 34> kTabOrder = {
+// The Tab key's path through the form; the status controls come last.
+inline constexpr std::array<const char*, 36> kTabOrder = {
     "captionBox1", "captionBox2", "captionBox3", "captionBox4", "captionBox5", "captionBox6",
     "from1Field", "to1Field", "cableTypeField", "purposeField", "constructionDateField", "constructorField", "manufactureYearField",
     "catalogueButton",
@@ -158,6 +167,7 @@ inline constexpr std::array<const char*, 34> kTabOrder = {
     "circuitField", "from2Field", "to2Field",
     "lightingTrunkButton", "powerTrunkButton",
     "noBox", "repeatAllButton", "cubicleButton", "electricRoomButton", "helpButton",
+    "statusBox", "statusNoteField",
 };
 
 } // namespace EntryFormLayout

@@ -64,6 +64,7 @@ void ListRegisterKeeper::openFor(const QString& listPath, bool writable)
     }
     followEdits();
     Q_EMIT marksChanged();
+    Q_EMIT opened();
 }
 
 void ListRegisterKeeper::savedAs(const QString& listPath)
@@ -156,16 +157,45 @@ RowMarks ListRegisterKeeper::marksOf(int sheetRow) const
 
 void ListRegisterKeeper::setStatus(int first, int last, CableStatus status, const QString& note)
 {
+    pushStatus(first, last, status, [&](const CableEntry& cable) {
+        return note.isEmpty() && cable.status == status ? cable.note : note;
+    });
+}
+
+void ListRegisterKeeper::pushStatus(int first, int last, CableStatus status,
+                                    const std::function<QString(const CableEntry&)>& noteOf)
+{
     std::vector<StatusStep::Change> before, after;
     const QDate today = QDate::currentDate();
     for (int row = std::max(first, 1); row <= last && row < int(list_.rowIds.size()); ++row) {
         const CableEntry& cable = list_.cableOfRow(row);
         before.push_back({cable.id, cable.status, cable.statusDate, cable.note});
-        after.push_back({cable.id, status, today, note.isEmpty() && cable.status == status ? cable.note : note});
+        after.push_back({cable.id, status, today, noteOf(cable)});
     }
     if (after.empty())
         return;
     undoHistory_.push(new StatusStep(*this, std::move(before), std::move(after), u"状態: "_qs + statusText(status)));
+}
+
+std::pair<CableStatus, QString> ListRegisterKeeper::statusOfRow(int sheetRow) const
+{
+    if (sheetRow < 1 || sheetRow >= int(list_.rowIds.size()))
+        return {CableStatus::InUse, QString()};
+    const CableEntry& cable = list_.cableOfRow(sheetRow);
+    return {cable.status, cable.note};
+}
+
+void ListRegisterKeeper::editWithStatus(int sheetRow, CableStatus status, const QString& note,
+                                        const std::function<void()>& edit)
+{
+    if (statusOfRow(sheetRow) == std::pair(status, note)) {
+        edit();
+        return;
+    }
+    undoHistory_.asOneStep(u"状態: "_qs + statusText(status), [&] {
+        edit();
+        pushStatus(sheetRow, sheetRow, status, [&](const CableEntry&) { return note; });
+    });
 }
 
 void ListRegisterKeeper::recordPrint(const ListPrints::Printed& printed)

@@ -33,8 +33,15 @@ public:
     const ListRegister& list() const { return list_; }
     RowMarks marksOf(int sheetRow) const;
 
-    // Sets the status of sheet rows first..last as one undoable step.
+    // Sets the status of sheet rows first..last as one undoable step; an
+    // empty note keeps a cable's note when its status stays.
     void setStatus(int first, int last, CableStatus status, const QString& note = {});
+    // A row's status and note: those of a new cable for a row past the records.
+    std::pair<CableStatus, QString> statusOfRow(int sheetRow) const;
+    // Runs `edit` (an edit of the list that leaves `sheetRow` a record) and
+    // sets that row's status and note to exactly these, as one undoable step;
+    // the edit alone when the row's status and note stay as they are.
+    void editWithStatus(int sheetRow, CableStatus status, const QString& note, const std::function<void()>& edit);
     // Records a print or workbook of these rows and writes the register.
     void recordPrint(const ListPrints::Printed& printed);
 
@@ -47,12 +54,16 @@ public:
 Q_SIGNALS:
     // The marks of some rows changed without the document changing.
     void marksChanged();
+    // Another list's register took this one's place (opened, new or imported).
+    void opened();
 
 private:
     friend class StatusStep;
     void followEdits();
     bool holdsAnything() const;
     void writeIfKept();
+    // Pushes the status change of rows first..last; noteOf gives each cable's new note.
+    void pushStatus(int first, int last, CableStatus status, const std::function<QString(const CableEntry&)>& noteOf);
 
     RecordDocument& document_;
     UndoHistory& undoHistory_;

@@ -154,6 +154,11 @@ void MainWindow::setEntryForm(EntryForm* form)
     if (!form)
         return;
     form->loadCaptionBoxes();
+    // The form's 状態 goes through the same undoable status change as the grid's menu.
+    form->setStatusHooks({[this](int row) { return listRegister_->statusOfRow(row); },
+                          [this](int row, CableStatus status, const QString& note, const std::function<void()>& write) {
+                              listRegister_->editWithStatus(row, status, note, write);
+                          }});
 }
 
 void MainWindow::showFailure(const QString& message)

@@ -133,6 +133,11 @@ void MainWindow::connectRegisterToPrints()
     printCommands_->printed = [this](const PlatePrint& plates, const OutputOptions& options, const QString& target) {
         listRegister_->recordPrint(printedOf(plates, options, target));
     };
+    // 開始位置 proposes where the list's last print on the stock stopped.
+    printCommands_->listNextLabel = [this](PlateKind kind) {
+        return listRegister_->list().cables.nextLabel(registerPlateOf(kind));
+    };
+    connect(listRegister_, &ListRegisterKeeper::opened, printCommands_, &PrintCommands::proposeStart);
 }
 
 // A spreadsheet output that reached the user closes the output panel.

@@ -69,3 +69,15 @@ void UndoHistory::addToMenu(QMenu* menu) const
     menu->addAction(undo_);
     menu->addAction(redo_);
 }
+
+void UndoHistory::asOneStep(const QString& text, const std::function<void()>& steps)
+{
+    // The macro is closed however the steps end, a throw too.
+    struct Macro {
+        QUndoStack& stack;
+        ~Macro() { stack.endMacro(); }
+    };
+    stack_.beginMacro(text);
+    const Macro macro{stack_};
+    steps();
+}

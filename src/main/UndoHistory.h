@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QUndoStack>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QUndoCommand;
@@ -26,6 +28,8 @@ public:
     // A step that is not an edit of the list's texts (a cable's status):
     // pushed as it is, its redo run by the push.
     void push(QUndoCommand* step) { stack_.push(step); }
+    // Runs `steps`: every step they record or push undoes and redoes as one.
+    void asOneStep(const QString& text, const std::function<void()>& steps);
 
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }

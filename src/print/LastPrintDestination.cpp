@@ -40,7 +40,7 @@ QString LastPrintDestination::printerKey() const
     if (!settings_->value(kPdfFileKey).toString().isEmpty())
         return PrinterAdjustments::pdfPrinterName();
     const QString printerName = settings_->value(kPrinterKey).toString();
-    return QPrinterInfo::availablePrinterNames().contains(printerName) ? printerName : QString();
+    return printerName.isEmpty() ? QPrinterInfo::defaultPrinterName() : printerName;
 }
 
 void LastPrintDestination::remember(const QPrinter& printer)

@@ -24,8 +24,9 @@ public:
     // Points a fresh printer at the last destination; a printer that is no
     // longer installed leaves the system's default.
     void applyTo(QPrinter& printer) const;
-    // The destination as PrinterAdjustments names it (the PDF file's name for
-    // a file); empty when none is kept or the printer is no longer installed.
+    // The name the destination's settings are kept under (see
+    // PrinterAdjustments::keyOf): PDF for a file, else the printer's name,
+    // the system's default printer before any print.
     QString printerKey() const;
     // Called once the user has accepted the print dialog.
     void remember(const QPrinter& printer);

@@ -36,15 +36,15 @@ std::vector<OverlongText> PlatePrint::overlongTexts() const
     return findOverlongTexts(sheet_, rows(), {kind_, &captions_, order_, noBoxText_});
 }
 
-std::variant<std::unique_ptr<PlatePrint>, ChoiceProblem> platesFor(const OutputOptions& options,
-                                                                    const RecordSheet& sheet, PlateKind kind)
+std::variant<PlateSelection, ChoiceProblem> plateSelectionOf(const OutputOptions& options, const RecordSheet& sheet,
+                                                             PlateKind kind)
 {
     LabelStockChoice stock = options.stock;
     if (stock.records == LabelStockChoice::Records::Changed && options.rowsNeedingPlates)
         stock.changedRows = options.rowsNeedingPlates(kind);
     auto chosen = plateSelectionFor(stock, sheet, kind);
-    if (auto* problem = std::get_if<ChoiceProblem>(&chosen))
-        return std::move(*problem);
+    if (std::holds_alternative<ChoiceProblem>(chosen))
+        return chosen;
     PlateSelection selection = std::get<PlateSelection>(chosen);
     if (options.leftOut) {
         std::vector<int> rows = rowsOf(selection, sheet);
@@ -56,5 +56,14 @@ std::variant<std::unique_ptr<PlatePrint>, ChoiceProblem> platesFor(const OutputO
             selection.rows = std::move(rows);
         }
     }
-    return std::make_unique<PlatePrint>(sheet, options, kind, selection);
+    return selection;
+}
+
+std::variant<std::unique_ptr<PlatePrint>, ChoiceProblem> platesFor(const OutputOptions& options,
+                                                                    const RecordSheet& sheet, PlateKind kind)
+{
+    auto chosen = plateSelectionOf(options, sheet, kind);
+    if (auto* problem = std::get_if<ChoiceProblem>(&chosen))
+        return std::move(*problem);
+    return std::make_unique<PlatePrint>(sheet, options, kind, std::get<PlateSelection>(chosen));
 }

@@ -66,6 +66,12 @@ private:
     AdjustedPages adjusted_;
 };
 
+// Where on the stock and which rows options print on stock of `kind`, the
+// register's choices (only what changed, removed cables left out) applied;
+// or why they print nothing.
+std::variant<PlateSelection, ChoiceProblem> plateSelectionOf(const OutputOptions& options, const RecordSheet& sheet,
+                                                             PlateKind kind);
+
 // The plates of kind `kind` that options make of sheet, or why they make none.
 std::variant<std::unique_ptr<PlatePrint>, ChoiceProblem> platesFor(const OutputOptions& options,
                                                                     const RecordSheet& sheet, PlateKind kind);

@@ -74,6 +74,16 @@ std::vector<int> numbersNamingNoRecord(const RecordSheet& sheet, const QString& 
     return missing;
 }
 
+int nextFreeLabel(int startPosition, int plates, int platesPerPage, bool fillsLastSheet)
+{
+    const int start = std::clamp(startPosition, 1, platesPerPage);
+    if (plates <= 0)
+        return start;
+    if (fillsLastSheet)
+        return 1;
+    return (start - 1 + plates) % platesPerPage + 1;
+}
+
 PlateSequence::PlateSequence(const RecordSheet& sheet, int platesPerPage, const PlateSelection& selection)
     : platesPerPage_(platesPerPage), numbersTrailingPlates_(selection.isDefault()),
       blankCount_(std::clamp(selection.startPosition, 1, platesPerPage) - 1)
@@ -111,4 +121,9 @@ PlateSequence::Slot PlateSequence::slot(int page, int position) const
         return {true, 0};
     const int lastRow = printedRows_.empty() ? 0 : printedRows_.back();
     return {false, lastRow + printed - static_cast<int>(printedRows_.size()) + 1};
+}
+
+int PlateSequence::nextFreePosition() const
+{
+    return nextFreeLabel(blankCount_ + 1, static_cast<int>(printedRows_.size()), platesPerPage_, numbersTrailingPlates_);
 }

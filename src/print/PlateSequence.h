@@ -30,6 +30,12 @@ std::optional<std::vector<int>> rowsOfRecordList(const RecordSheet& sheet, const
 // list cannot be read.
 std::vector<int> numbersNamingNoRecord(const RecordSheet& sheet, const QString& list);
 
+// The label a following print on the same stock starts at: the one after the
+// last plate on the last sheet, or 1 when that sheet is used to its end (a
+// print that ends on its last label, or fills it with numbered plates).
+// Nothing printed leaves the start free.
+int nextFreeLabel(int startPosition, int plates, int platesPerPage, bool fillsLastSheet);
+
 // Which plate goes to which position of the pages. Positions before the start
 // are blank (nothing drawn: those labels are used up). A plain print of every
 // record fills its last page with empty plates numbered on past the last
@@ -49,6 +55,8 @@ public:
     int platesPerPage() const { return platesPerPage_; }
     // page from 1, position from 1 to platesPerPage().
     Slot slot(int page, int position) const;
+    // Where the next print on this stock starts, once this one is printed.
+    int nextFreePosition() const;
 
 private:
     int platesPerPage_;

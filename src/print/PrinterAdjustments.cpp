@@ -6,12 +6,6 @@
 
 namespace {
 
-// Printer names may hold "/" or "\", which QSettings would read as groups.
-QString groupOf(const QString& printerName)
-{
-    return u"printers/"_qs + QString::fromLatin1(QUrl::toPercentEncoding(printerName));
-}
-
 struct Field {
     const char* key;
     double PageAdjustment::*value;
@@ -24,6 +18,12 @@ constexpr Field kFields[] = {
 };
 
 } // namespace
+
+// Printer names may hold "/" or "\", which QSettings would read as groups.
+QString printerSettingsGroup(const QString& printerName)
+{
+    return u"printers/"_qs + QString::fromLatin1(QUrl::toPercentEncoding(printerName));
+}
 
 std::unique_ptr<QSettings> userPrinterSettings()
 {
@@ -42,7 +42,7 @@ PrinterAdjustments::~PrinterAdjustments() = default;
 PageAdjustment PrinterAdjustments::of(const QString& printerName) const
 {
     PageAdjustment adjustment;
-    settings_->beginGroup(groupOf(printerName));
+    settings_->beginGroup(printerSettingsGroup(printerName));
     for (const Field& field : kFields)
         adjustment.*field.value = settings_->value(QLatin1String(field.key), adjustment.*field.value).toDouble();
     settings_->endGroup();
@@ -51,7 +51,7 @@ PageAdjustment PrinterAdjustments::of(const QString& printerName) const
 
 void PrinterAdjustments::store(const QString& printerName, const PageAdjustment& adjustment)
 {
-    settings_->beginGroup(groupOf(printerName));
+    settings_->beginGroup(printerSettingsGroup(printerName));
     for (const Field& field : kFields)
         settings_->setValue(QLatin1String(field.key), adjustment.*field.value);
     settings_->endGroup();

@@ -12,6 +12,8 @@ class QSettings;
 // The user's printer settings file (printers.ini in the user's config
 // folder), which keeps the adjustments and the last print destination.
 std::unique_ptr<QSettings> userPrinterSettings();
+// The group a printer's own settings are kept under in that file.
+QString printerSettingsGroup(const QString& printerName);
 
 // Each printer's page adjustment, kept in the user's settings (an INI file in
 // the user's config folder, apart from the program's own settings file) under

@@ -30,5 +30,7 @@ ListPrints::Printed printedOf(const PlatePrint& plates, const OutputOptions& opt
     printed.startLabel = plates.selection().startPosition;
     printed.copies = plates.selection().copies;
     printed.rows = plates.rows();
+    if (!workbook)
+        printed.nextLabel = plates.sequence().nextFreePosition();
     return printed;
 }

@@ -3,6 +3,7 @@
 #include "PainterSurface.h"
 #include "TypeAPlates.h"
 #include "TypeBPlates.h"
+#include "sheet/EraDate.h"
 #include "sheet/RecordSheet.h"
 #include "sheet/SettingsFile.h"
 
@@ -12,10 +13,12 @@
 
 #include <functional>
 
-namespace {
-
-Record sampleRecord()
+Record samplePlateRecord()
 {
+    // Dates as the entry form writes them: the era date of the day and the era
+    // year of a cable made the year before.
+    const EraDate constructed = EraDate::forDate(QDate(2024, 4, 1));
+    const EraDate made = EraDate::forDate(QDate(2023, 12, 31));
     Record record;
     record[ColNumber] = QStringLiteral("1");
     record[ColFrom1] = QStringLiteral("受変電設備");
@@ -25,11 +28,13 @@ Record sampleRecord()
     record[ColCircuit] = QStringLiteral("L-1");
     record[ColCableType] = QStringLiteral("CVT 38sq");
     record[ColPurpose] = QStringLiteral("電灯幹線");
-    record[ColConstructionDate] = QStringLiteral("令和6年4月1日");
+    record[ColConstructionDate] = constructed.hizuke1;
     record[ColConstructor] = QStringLiteral("〇〇電設");
-    record[ColManufactureYear] = QStringLiteral("2023年");
+    record[ColManufactureYear] = made.manufactureYear();
     return record;
 }
+
+namespace {
 
 // Draws `area` of a page (layout units) at one dot per layout unit on paper
 // of 600 dpi, so the fonts keep their size against the plate, then scales the
@@ -65,7 +70,7 @@ QPixmap sampleTypeAPicture(QSize size)
     const int top = TypeAPlates::kFirstPlateTop;
     // The frame with a little room around it, and the plate number on the right.
     return drawScaled(size, QRect(440, top - 50, 4100, 1030),
-                      [&](LayoutSurface& surface) { plates.drawPlate(surface, top, 1, sampleRecord()); });
+                      [&](LayoutSurface& surface) { plates.drawPlate(surface, top, 1, samplePlateRecord()); });
 }
 
 QPixmap sampleTypeBPicture(QSize size)
@@ -75,7 +80,7 @@ QPixmap sampleTypeBPicture(QSize size)
     const QPoint base(0, 0);
     // The frame and the date line under it.
     return drawScaled(size, QRect(-40, -40, 1140, 660), [&](LayoutSurface& surface) {
-        plates.drawPlateTexts(surface, base, sampleRecord());
+        plates.drawPlateTexts(surface, base, samplePlateRecord());
         plates.drawPlateLines(surface, base);
     });
 }

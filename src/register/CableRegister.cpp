@@ -20,6 +20,7 @@ std::optional<Enum> fromText(const std::array<const char*, N>& texts, const QStr
 
 constexpr std::array<const char*, 4> kStatusTexts = {"使用中", "計画", "不要", "撤去済"};
 constexpr std::array<const char*, 3> kPlateTexts = {"A", "幹線", "分岐"};
+constexpr std::array<const char*, 3> kPlateKeys = {"A", "trunk", "branch"};
 constexpr std::array<const char*, 3> kStateTexts = {"未印刷", "変更あり", "印刷済"};
 constexpr std::array<const char*, 3> kReasonTexts = {"新規", "変更", "再印刷"};
 
@@ -41,6 +42,7 @@ QString statusText(CableStatus status) { return QString::fromUtf8(kStatusTexts[s
 std::optional<CableStatus> statusFromText(const QString& text) { return fromText<CableStatus>(kStatusTexts, text); }
 QString plateKindText(RegisterPlate kind) { return QString::fromUtf8(kPlateTexts[size_t(kind)]); }
 std::optional<RegisterPlate> plateKindFromText(const QString& text) { return fromText<RegisterPlate>(kPlateTexts, text); }
+const char* plateKindKey(RegisterPlate kind) { return kPlateKeys[size_t(kind)]; }
 QString printStateText(PrintState state) { return QString::fromUtf8(kStateTexts[size_t(state)]); }
 QString printReasonText(PrintReason reason) { return QString::fromUtf8(kReasonTexts[size_t(reason)]); }
 std::optional<PrintReason> printReasonFromText(const QString& text) { return fromText<PrintReason>(kReasonTexts, text); }

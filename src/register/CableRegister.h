@@ -27,6 +27,8 @@ inline constexpr int kRegisterPlateCount = 3;
 inline constexpr std::array<RegisterPlate, kRegisterPlateCount> kRegisterPlates = {
     RegisterPlate::TypeA, RegisterPlate::Trunk, RegisterPlate::Branch};
 QString plateKindText(RegisterPlate kind); // A, 幹線, 分岐
+// The key a plate kind is stored under in the register file: A, trunk, branch.
+const char* plateKindKey(RegisterPlate kind);
 std::optional<RegisterPlate> plateKindFromText(const QString& text);
 
 // The texts one plate shows, field by field, in the order they are drawn.
@@ -137,9 +139,12 @@ public:
     // `reprint` gives every plate the reason 再印刷.
     int recordJob(PrintJobEntry job, const std::vector<PlateToRecord>& plates, bool reprint);
 
-    // The next free label of a label stock, kept per stock kind.
+    // The next free label of a label stock, kept per stock kind: the stock
+    // of each plate kind, under the kind's key.
     std::optional<int> nextLabel(const QString& stock) const;
+    std::optional<int> nextLabel(RegisterPlate stock) const { return nextLabel(QString::fromLatin1(plateKindKey(stock))); }
     void setNextLabel(const QString& stock, int label) { nextLabel_[stock] = label; }
+    void setNextLabel(RegisterPlate stock, int label) { setNextLabel(QString::fromLatin1(plateKindKey(stock)), label); }
     const std::map<QString, int>& nextLabels() const { return nextLabel_; }
 
     // For the file reader: entries as stored, in ascending identity.

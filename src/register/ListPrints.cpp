@@ -75,6 +75,8 @@ int record(ListRegister& list, const RecordSheet& sheet, const Printed& printed)
         if (row >= 1 && row < int(list.rowIds.size()))
             plates.push_back({list.rowIds[size_t(row)], sheet.recordOrEmpty(row)});
     }
+    if (!printed.workbook && printed.nextLabel > 0)
+        list.cables.setNextLabel(printed.kind, printed.nextLabel);
     return list.cables.recordJob(std::move(job), plates, printed.reprint);
 }
 

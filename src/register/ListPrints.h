@@ -31,8 +31,12 @@ struct Printed {
     int copies = 1;
     std::vector<int> rows;
     bool reprint = false; // a damaged plate printed again: every plate 再印刷
+    // The label of the same stock the next print starts at; 0 for a workbook,
+    // which leaves the stock to the spreadsheet's own print.
+    int nextLabel = 0;
 };
-// Appends the job to the register (not written): its number.
+// Appends the job to the register (not written) and keeps where its stock's
+// next free label is: the job's number.
 int record(ListRegister& list, const RecordSheet& sheet, const Printed& printed);
 
 // The numbers held by more than one record row, each with its rows.

@@ -18,8 +18,6 @@ constexpr qint64 kMaxRegisterSize = qint64(64) * 1024 * 1024;
 
 const QString kOrderNames[] = {QStringLiteral("standard"), QStringLiteral("from-to"), QStringLiteral("to-from")};
 
-const char* const kPrintedKeyNames[kRegisterPlateCount] = {"A", "trunk", "branch"};
-const QString kPrintedKeys[kRegisterPlateCount] = {u"A"_qs, u"trunk"_qs, u"branch"_qs};
 constexpr qint64 kMaxId = qint64(1) << 50;
 constexpr qint64 kMaxJob = qint64(1) << 30;
 
@@ -136,7 +134,7 @@ QJsonObject cableJson(const CableEntry& entry)
             plateJson.insert(u"texts"_qs, recordJson(*plate->texts));
         if (plate->unneededMark)
             plateJson.insert(u"unneeded"_qs, true);
-        printed.insert(kPrintedKeys[size_t(kind)], plateJson);
+        printed.insert(QLatin1String(plateKindKey(kind)), plateJson);
     }
     if (!printed.isEmpty())
         cable.insert(u"printed"_qs, printed);
@@ -183,10 +181,10 @@ CableEntry readCable(const Reader& reader, const QJsonValue& value, const Where&
         const Where printedWhere = where.key("printed");
         const QJsonObject printed = reader.object(printedValue, printedWhere);
         for (RegisterPlate kind : kRegisterPlates) {
-            const QJsonValue plateValue = printed[kPrintedKeys[size_t(kind)]];
+            const QJsonValue plateValue = printed[QLatin1String(plateKindKey(kind))];
             if (plateValue.isUndefined())
                 continue;
-            const Where plateWhere = printedWhere.key(kPrintedKeyNames[size_t(kind)]);
+            const Where plateWhere = printedWhere.key(plateKindKey(kind));
             const QJsonObject plate = reader.object(plateValue, plateWhere);
             PrintedPlate printedPlate;
             printedPlate.job = int(reader.number(plate[u"job"], plateWhere.key("job"), 1, kMaxJob));

@@ -1,7 +1,5 @@
 #include "XlsxCellText.h"
 
-#include "sheet/EraDate.h"
-
 #include <QLocale>
 
 #include <cmath>
@@ -45,22 +43,6 @@ bool isDateFormat(int numberFormatId, QStringView formatCode)
     }
     return false;
 }
-
-std::optional<QDate> dateOfSerial(double serial, bool dates1904)
-{
-    if (!(serial >= 0 && serial < 2958466)) // up to 9999-12-31; NaN fails too
-        return std::nullopt;
-    const auto days = static_cast<qint64>(std::floor(serial));
-    if (dates1904)
-        return QDate(1904, 1, 1).addDays(days);
-    // The 1900 system counts a 29 February 1900 that never was: serials from
-    // 61 on are one day ahead of a plain count.
-    if (days < 1)
-        return std::nullopt;
-    return days < 61 ? QDate(1899, 12, 31).addDays(days) : QDate(1899, 12, 30).addDays(days);
-}
-
-QString eraDate(const QDate& date) { return EraDate::forDate(date).hizuke1; }
 
 QString unescape(QString text)
 {

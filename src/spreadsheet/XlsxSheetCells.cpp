@@ -3,7 +3,9 @@
 #include "CellAddress.h"
 #include "XlsxCellText.h"
 #include "XlsxPartXml.h"
+#include "sheet/EraDate.h"
 #include "sheet/Failure.h"
+#include "sheet/ImportValues.h"
 
 #include <QXmlStreamReader>
 
@@ -40,8 +42,8 @@ QString numberText(const QString& value, int style, const Context& context)
     const bool isDate = style >= 0 && style < static_cast<int>(context.dateStyles.size())
         && context.dateStyles[static_cast<size_t>(style)];
     if (isDate) {
-        if (const std::optional<QDate> date = XlsxCellText::dateOfSerial(number, context.dates1904))
-            return XlsxCellText::eraDate(*date);
+        if (std::optional<QString> date = ImportValues::eraDateOfExcelSerial(number, context.dates1904))
+            return *std::move(date);
     }
     return XlsxCellText::number(number);
 }
@@ -88,7 +90,7 @@ CellValue readCell(QXmlStreamReader& xml, const Context& context, PartXml& part)
     } else if (type == u"d") {
         const QDate date = QDate::fromString(value.left(10), Qt::ISODate);
         if (date.isValid())
-            value = XlsxCellText::eraDate(date);
+            value = EraDate::forDate(date).hizuke1;
     } else if (type != u"inlineStr" && type != u"e") {
         value = numberText(value, attribute(attributes, u"s").toInt(), context);
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,34 @@ TEST(CliRegister, PrintsAreRecordedAndOnlyWhatChangedPrintsAgain)
     EXPECT_EQ(nothing.exitCode, 1);
     EXPECT_TRUE(nothing.err.contains(u"未印刷の記録も"_qs)) << nothing.err.toStdString();
     EXPECT_EQ(linesOf(CliRun::of({u"history"_qs, copy.list}).out).size(), history.size());
+}
+
+TEST(CliRegister, TheNextFreeLabelIsKeptPerStockAndNeverTakenForStart)
+{
+    ListCopy copy;
+    // The user's printer settings, in the test's own folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_CONFIG_HOME"_qs, copy.dir.filePath(u"config"_qs));
+    const QString out = copy.dir.filePath(u"plates.pdf"_qs);
+    const auto pdf = [&](const QStringList& args) {
+        const CliRun run = CliRun::of(QStringList{u"pdf"_qs} + args + QStringList{u"-o"_qs, out}, environment);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    };
+    pdf({u"b-trunk"_qs, copy.list, u"--start"_qs, u"20"_qs, u"--records"_qs, u"1-3"_qs});
+    pdf({u"b-trunk"_qs, copy.list, u"--records"_qs, u"4-5"_qs}); // no --start: label 1, as always
+    pdf({u"a"_qs, copy.list, u"--start"_qs, u"5"_qs, u"--records"_qs, u"1-2"_qs}); // ends on the sheet's last label
+
+    const QStringList jobs = linesOf(CliRun::of({u"history"_qs, copy.list}).out).filter(u"ジョブ 2\t"_qs);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs[0].contains(u"\t開始位置 1\t"_qs)) << jobs[0].toStdString();
+
+    const CliRun status = CliRun::of({u"status"_qs, copy.list, u"--next-label"_qs});
+    ASSERT_EQ(status.exitCode, 0) << status.err.toStdString();
+    EXPECT_EQ(linesOf(status.out), (QStringList{u"用紙\t次の開始位置"_qs, u"A\t1"_qs, u"幹線\t3"_qs, u"分岐\t1"_qs}));
+
+    const QSettings printers(copy.dir.filePath(u"config/tagrio/printers.ini"_qs), QSettings::IniFormat);
+    EXPECT_EQ(printers.value(u"printers/PDF/nextLabel/trunk"_qs).toInt(), 3);
+    EXPECT_EQ(printers.value(u"printers/PDF/nextLabel/A"_qs).toInt(), 1);
 }
 
 } // namespace

@@ -10,9 +10,11 @@ struct CliRun {
     QString out;
     QString err;
 
-    static CliRun of(const QStringList& args)
+    static CliRun of(const QStringList& args,
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(TAGRIO_CLI), args);
         process.waitForFinished(120000);
         CliRun run;

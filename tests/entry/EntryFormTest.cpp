@@ -53,6 +53,9 @@ std::vector<Placement> formPlacements()
     for (const L::Label& item : L::kLabels)
         label(item, {});
     add("smallPicture", L::kSmallPicture);
+    label(L::kStatusLabel, {});
+    add("statusBox", L::kStatusBox);
+    add("statusNoteField", L::kStatusNoteField);
     // The help panel's contents are placed relative to the panel.
     const QPoint helpOrigin = L::kHelpPanel.topLeft();
     add("helpPicture", L::kHelpPicture.translated(helpOrigin));

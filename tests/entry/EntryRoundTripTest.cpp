@@ -3,10 +3,14 @@
 #include "entry/EntryFormLayout.h"
 #include "entry/EntryRecord.h"
 #include "entry/EntryForm.h"
+#include "main/ListRegisterKeeper.h"
+#include "main/UndoHistory.h"
 #include "sheet/RecordFile.h"
 #include "sheet/SingleLineText.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +48,7 @@ private Q_SLOTS:
     void lineBreaksNeverReachTheSavedFile();
     void newRecordKeepsRowsPastedWithoutNumbers();
     void companyNameBoxKeepsLongNamesWhole();
+    void statusIsRegisteredWithTheRecordAsOneUndoStep();
 };
 
 void EntryRoundTripTest::lineBreaksNeverReachTheSavedFile_data()
@@ -153,6 +158,61 @@ void EntryRoundTripTest::companyNameBoxKeepsLongNamesWhole()
     const QString longName = QString(40000, u'社');
     enter(fx.child<QLineEdit>("companyNameEdit"), longName, Delivery::Pasted);
     QCOMPARE(w.document().companyName().size(), longName.size());
+}
+
+// 状態 and its note, set in the form, go with 登録 into one step of 元に戻す,
+// for a record of the list and for a new one.
+void EntryRoundTripTest::statusIsRegisteredWithTheRecordAsOneUndoStep()
+{
+    WindowFixture fx;
+    MainWindow& w = fx.show();
+    fx.fillRecords(5);
+    EntryForm form2(w.document());
+    w.setEntryForm(&form2);
+    ListRegisterKeeper& keeper = w.listRegister();
+    keeper.setStatus(2, 2, CableStatus::Planned, u"来期"_qs);
+    const QUndoStack& steps = w.undoHistory().stack();
+    const int stepsBefore = steps.count();
+    const Record row2 = w.document().sheet().row(2);
+
+    // Opens the form on a row, notes the status it shows, types a cable type,
+    // moves the status `down` places, types a note and registers.
+    const auto registerOnRow = [&](int row, int down, const QString& note) {
+        QString shown;
+        QTimer::singleShot(0, &form2, [&] {
+            auto* statusBox = form2.findChild<QComboBox*>(u"statusBox"_qs);
+            auto* noteField = form2.findChild<QLineEdit*>(u"statusNoteField"_qs);
+            shown = statusBox->currentText() + u'/' + noteField->text();
+            enter(form2.cableTypeField(), u"CV 22sq-3C"_qs, Delivery::Typed);
+            statusBox->setFocus();
+            for (int i = 0; i < down; ++i)
+                QTest::keyClick(statusBox, Qt::Key_Down);
+            enter(noteField, note, Delivery::Typed);
+            QTest::mouseClick(form2.findChild<QPushButton*>(u"registerButton"_qs), Qt::LeftButton);
+        });
+        fx.clickCell(1, row);
+        QTest::mouseDClick(fx.viewport(), Qt::LeftButton, {}, fx.cellCentre(1, row));
+        return shown;
+    };
+
+    QCOMPARE(registerOnRow(2, 1, u"撤去予定"_qs), u"計画/来期"_qs);
+    QCOMPARE(w.document().sheet().cell(ColCableType, 2), u"CV 22sq-3C"_qs);
+    QCOMPARE(keeper.statusOfRow(2), std::pair(CableStatus::Unneeded, u"撤去予定"_qs));
+    QCOMPARE(steps.count(), stepsBefore + 1);
+    w.undoHistory().undoAction()->trigger();
+    QCOMPARE(w.document().sheet().row(2), row2);
+    QCOMPARE(keeper.statusOfRow(2), std::pair(CableStatus::Planned, u"来期"_qs));
+    w.undoHistory().redoAction()->trigger();
+    QCOMPARE(w.document().sheet().cell(ColCableType, 2), u"CV 22sq-3C"_qs);
+    QCOMPARE(keeper.statusOfRow(2), std::pair(CableStatus::Unneeded, u"撤去予定"_qs));
+
+    // A new record opens as 使用中 and takes the status chosen.
+    QCOMPARE(registerOnRow(6, 1, QString()), u"使用中/"_qs);
+    QCOMPARE(w.document().sheet().recordCount, 6);
+    QCOMPARE(keeper.statusOfRow(6), std::pair(CableStatus::Planned, QString()));
+    QCOMPARE(steps.count(), stepsBefore + 2);
+    w.undoHistory().undoAction()->trigger();
+    QCOMPARE(w.document().sheet().recordCount, 5);
 }
 
 QTEST_MAIN(EntryRoundTripTest)

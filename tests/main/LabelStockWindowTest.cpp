@@ -64,14 +64,6 @@ double numberTop(int position) { return (540 + 980 * (position - 1) + 40) * kPoi
 
 void clickCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
-void typeInto(QWidget* box, const QString& text)
-{
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-}
-
 } // namespace
 
 class LabelStockWindowTest : public QObject {

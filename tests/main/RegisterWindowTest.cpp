@@ -1,12 +1,14 @@
 // The register beside the list, through the window: a status set from the
 // grid's pop-up menu (one undo step), prints recorded, only what changed
 // printed again after the changes were shown, removed cables left out and
-// unneeded ones marked.
+// unneeded ones marked, and 開始位置 proposed where the last print stopped.
 #include "WindowTestSupport.h"
 #include "main/ListRegisterKeeper.h"
 #include "main/UndoHistory.h"
+#include "print/NextLabels.h"
 #include "print/ui/LabelStockPanel.h"
 #include "print/ui/PrintCommands.h"
+#include "print/ui/StockPositionPicture.h"
 #include "register/RegisterFile.h"
 
 #include <QAction>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QLineEdit>
+#include <QSpinBox>
 
 namespace {
 
@@ -150,6 +154,48 @@ private Q_SLOTS:
         QVERIFY(!everything.contains(u"No.7"_qs));
         QVERIFY(everything.contains(u"No.6"_qs));
         QVERIFY(everything.contains(u"不"_qs) && everything.contains(u"要"_qs));
+    }
+
+    void theStartIsProposedWhereTheLastPrintStopped()
+    {
+        openSample();
+        auto* panel = fx->child<LabelStockPanel>("LabelStockGroup");
+        QCOMPARE(panel->startBox->value(), 1);
+        clickCentre(panel->listedRecords);
+        // Records listed from a start, on type A stock (six labels a sheet).
+        const auto printFrom = [&](const QString& records) {
+            typeInto(panel->listBox, records);
+            printTypeA();
+            return keeper().list().cables.jobs().back().startLabel;
+        };
+        typeInto(panel->startBox, u"2"_qs);
+        QCOMPARE(printFrom(u"1-3"_qs), 2);
+        QCOMPARE(panel->startBox->value(), 5);
+        QCOMPARE(printFrom(u"4-5"_qs), 5); // ends on the sheet's last label
+        QCOMPARE(panel->startBox->value(), 1);
+        QCOMPARE(printFrom(u"6"_qs), 1);
+        QCOMPARE(panel->startBox->value(), 2);
+        QCOMPARE(panel->picture->nextFreeDrawn(), 3); // after the one plate now chosen
+        QCOMPARE(RegisterFile::read(RegisterFile::pathFor(listPath())).nextLabel(RegisterPlate::TypeA), 2);
+        QCOMPARE(PrinterNextLabels().of(u"PDF"_qs, PlateKind::TypeA), 2);
+
+        // Another list printed on the same PDF stock moves the printer's label on.
+        const QString other = fx->path(u"別.kav"_qs);
+        QVERIFY(QFile::copy(listPath(), other));
+        QVERIFY(fx->window->openFile(other));
+        QCOMPARE(panel->startBox->value(), 2); // the printer's: this list was never printed
+        QCOMPARE(printFrom(u"7"_qs), 2);
+        QCOMPARE(PrinterNextLabels().of(u"PDF"_qs, PlateKind::TypeA), 3);
+
+        // Reopened, the list proposes its own next label over the printer's.
+        typeInto(panel->startBox, u"6"_qs);
+        QVERIFY(fx->window->openFile(listPath()));
+        QCOMPARE(panel->startBox->value(), 2);
+        // Another stock keeps its own: nothing printed on branch stock yet.
+        clickCentre(fx->child<QRadioButton>("trunkSizeChoice"));
+        clickCentre(fx->child<QRadioButton>("branchSizeChoice"));
+        QCOMPARE(panel->plateKind(), PlateKind::TypeBBranch);
+        QCOMPARE(panel->startBox->value(), 1);
     }
 
     void aCancelledListOfChangesPrintsNothing()

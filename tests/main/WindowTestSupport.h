@@ -16,6 +16,15 @@
 
 #include <memory>
 
+// Types a whole new text into a box, as the user does: select all, type, Tab.
+inline void typeInto(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
 // Answers and records every prompt the main window puts up, so tests never
 // block on a dialog.
 struct PromptRecorder {

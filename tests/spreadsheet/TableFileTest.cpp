@@ -366,6 +366,8 @@ RecordSheet sampleSheet()
 
 RecordSheet largeSheet(int records)
 {
+    const char16_t* const dates[] = {u"令和8年12月10日", u"2024/6/10", u"R6.4.10", u"２０２４－０６－１０", u"平成31年5月1日"};
+    const char16_t* const years[] = {u"令和8年", u"2019", u"H31", u"2019年", u"令和元年"};
     RecordSheet sheet;
     sheet.setRowCount(records + 1);
     for (int r = 1; r <= records; ++r) {
@@ -375,8 +377,9 @@ RecordSheet largeSheet(int records)
         row[ColTo1] = QStringLiteral("L-%1").arg(r);
         row[ColCircuit] = QStringLiteral("%1").arg(r % 40, 3, 10, QChar(u'0')); // "007" stays text
         row[ColCableType] = QStringLiteral("CV 14sq-3C");
-        row[ColConstructionDate] = QStringLiteral("令和8年12月10日");
-        row[ColManufactureYear] = QStringLiteral("令和8年");
+        // Dates and years as lists write them: a table file reads each back as written.
+        row[ColConstructionDate] = q(dates[r % std::size(dates)]);
+        row[ColManufactureYear] = q(years[r % std::size(years)]);
     }
     sheet.recordCount = records;
     return sheet;

@@ -47,30 +47,6 @@ TEST(XlsxCellTextTest, DateFormatsAreToldFromOtherFormats)
         EXPECT_EQ(XlsxCellText::isDateFormat(c.id, QString::fromUtf16(c.code)), c.isDate) << c.id << ' ' << QString::fromUtf16(c.code).toStdString();
 }
 
-TEST(XlsxCellTextTest, DateSerialsCountFromTheWorkbooksDateSystem)
-{
-    const struct {
-        double serial;
-        bool dates1904;
-        QDate date;
-    } cases[] = {
-        {46366, false, QDate(2026, 12, 10)},
-        {46366.75, false, QDate(2026, 12, 10)}, // time of day dropped
-        {44904, true, QDate(2026, 12, 10)},
-        {1, false, QDate(1900, 1, 1)},
-        {59, false, QDate(1900, 2, 28)},
-        {61, false, QDate(1900, 3, 1)}, // after the 29 February 1900 that never was
-        {0, true, QDate(1904, 1, 1)},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(XlsxCellText::dateOfSerial(c.serial, c.dates1904), c.date) << c.serial;
-    EXPECT_FALSE(XlsxCellText::dateOfSerial(-1, false));
-    EXPECT_FALSE(XlsxCellText::dateOfSerial(0, false));
-    EXPECT_FALSE(XlsxCellText::dateOfSerial(1e12, false));
-    EXPECT_FALSE(XlsxCellText::dateOfSerial(std::numeric_limits<double>::quiet_NaN(), false));
-    EXPECT_EQ(XlsxCellText::eraDate(QDate(2026, 12, 10)), u"令和8年12月10日");
-}
-
 TEST(XlsxCellTextTest, EscapedCharactersAreRestored)
 {
     EXPECT_EQ(XlsxCellText::unescape(QString::fromUtf16(u"a_x000D_b")), u"a\rb");

@@ -28,7 +28,7 @@ const QStringList kValueOptions = {
     QStringLiteral("set"), QStringLiteral("note"),
 };
 // Options without a value.
-const QStringList kFlagOptions = {QStringLiteral("no-heading"), QStringLiteral("changed")};
+const QStringList kFlagOptions = {QStringLiteral("no-heading"), QStringLiteral("changed"), QStringLiteral("next-label")};
 
 struct KindName {
     OutputKind kind;

@@ -45,6 +45,8 @@ constexpr std::array kCommands = {
     CliCommand{"printers", "printers", runPrinters},
     CliCommand{"status", "status FILE [--set 使用中|計画|不要|撤去済 --records LIST [--note TEXT]]", runStatus,
                "set records note"},
+    CliCommand{"status", "status FILE --next-label   (where the next print on each label stock starts)", runStatus,
+               "next-label"},
     CliCommand{"history", "history FILE", runHistory},
 };
 

@@ -5,6 +5,8 @@
 #include "CliRegister.h"
 #include "print/AdjustedPages.h"
 #include "print/CalibrationPage.h"
+#include "print/NextLabels.h"
+#include "print/PrinterAdjustments.h"
 #include "print/PrinterOutput.h"
 
 #include <QFileInfo>
@@ -70,6 +72,8 @@ int runPdf(const CliCommandLine& line, QTextStream& out)
             err << change << '\n';
         writePdf(output, dpi, plates->pages());
         cliRegister.record(printedOf(*plates, options, QFileInfo(output).absoluteFilePath()));
+        PrinterNextLabels().remember(PrinterAdjustments::pdfPrinterName(), plates->kind(),
+                                     plates->sequence().nextFreePosition());
     }
     out << output << '\n';
     return 0;

@@ -5,6 +5,7 @@
 #include "CliCommandRuns.h"
 #include "CliOutputOptions.h"
 #include "CliRegister.h"
+#include "print/NextLabels.h"
 #include "print/PrintJobName.h"
 #include "print/PrintSystem.h"
 #include "print/PrinterAdjustments.h"
@@ -50,6 +51,7 @@ int runPrint(const CliCommandLine& line, QTextStream& out)
     QPrinter printer(info, QPrinter::HighResolution);
     PrinterOutput::printDocument(printer, plates->pages(), printJobName(plateKindOf(kind), file));
     cliRegister.record(printedOf(*plates, options, printer.printerName()));
+    PrinterNextLabels().remember(printer.printerName(), plates->kind(), plates->sequence().nextFreePosition());
     out << printer.printerName() << '\n';
     return 0;
 }

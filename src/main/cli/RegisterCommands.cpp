@@ -54,6 +54,16 @@ int runStatus(const CliCommandLine& line, QTextStream& out)
     else if (line.value(u"records"_qs) || line.value(u"note"_qs))
         throw UsageError("--records and --note go with --set");
 
+    if (line.value(u"next-label"_qs)) {
+        // Where the list's next print on each stock starts, as the window
+        // proposes it for 開始位置 (pdf and print never take it for --start:
+        // the same command makes the same pages).
+        out << u"用紙\t次の開始位置\n"_qs;
+        for (RegisterPlate kind : kRegisterPlates)
+            out << plateKindText(kind) << '\t' << opened.cables.nextLabel(kind).value_or(1) << '\n';
+        return 0;
+    }
+
     out << "No.\t状態";
     for (RegisterPlate kind : kRegisterPlates)
         out << '\t' << plateKindText(kind);

@@ -83,7 +83,7 @@ LabelStockPanel::LabelStockPanel(QWidget* parent) : QFrame(parent)
         listBox->setEnabled(listedRecords->isChecked());
         Q_EMIT choiceChanged();
     });
-    connect(this, &LabelStockPanel::choiceChanged, this, [this] { showPlateCount(plateCount_); });
+    connect(this, &LabelStockPanel::choiceChanged, this, [this] { showPlateCount(plateCount_, fillsLastSheet_); });
 }
 
 void LabelStockPanel::setPlateKind(PlateKind kind)
@@ -115,10 +115,11 @@ std::vector<PlateKind> LabelStockPanel::fitCheckKinds() const
     return {kKinds[chosen - 1]};
 }
 
-void LabelStockPanel::showPlateCount(int plates)
+void LabelStockPanel::showPlateCount(int plates, bool fillsLastSheet)
 {
     plateCount_ = plates;
-    picture->showSheet(kind_, startBox->value(), plates);
+    fillsLastSheet_ = fillsLastSheet;
+    picture->showSheet(kind_, startBox->value(), plates, fillsLastSheet);
 }
 
 void LabelStockPanel::showEvent(QShowEvent* event)

@@ -31,8 +31,9 @@ public:
     LabelStockChoice choice() const;
     // The kinds はみ出し確認 checks: the one chosen beside it, or all three.
     std::vector<PlateKind> fitCheckKinds() const;
-    // How many plates the current choice prints, for the sheet picture.
-    void showPlateCount(int plates);
+    // How many plates the current choice prints, for the sheet picture;
+    // fillsLastSheet: a plain print of every record, which fills its last sheet.
+    void showPlateCount(int plates, bool fillsLastSheet = false);
 
     QSpinBox* startBox = nullptr;
     StockPositionPicture* picture = nullptr;
@@ -57,4 +58,5 @@ protected:
 private:
     PlateKind kind_ = PlateKind::TypeA;
     int plateCount_ = 0;
+    bool fillsLastSheet_ = false;
 };

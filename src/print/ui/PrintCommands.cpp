@@ -6,6 +6,7 @@
 #include "print/CalibrationPage.h"
 #include "print/FitCheckReport.h"
 #include "print/LastPrintDestination.h"
+#include "print/NextLabels.h"
 #include "print/PrintableAreaCheck.h"
 #include "print/PrintJobName.h"
 #include "ui/MessageBoxes.h"
@@ -15,6 +16,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QWidget>
 
 namespace {
@@ -88,6 +90,8 @@ std::unique_ptr<PlatePrint> PrintCommands::platesToPrint(PlateKind kind, const O
 
 void PrintCommands::print(PlateKind kind)
 {
+    // The stock this print is for, with its proposed start, before the start is read.
+    showPlateKind(kind);
     const OutputOptions options = options_();
     const std::unique_ptr<PlatePrint> plates = platesToPrint(kind, options);
     if (!plates)
@@ -100,9 +104,14 @@ void PrintCommands::print(PlateKind kind)
     }
     if (beforePrint && !beforePrint(*plates, options))
         return;
-    if (job(areaConfirmation(*plates, options)).print(plates->pages(), printJobName(kind, listFile ? listFile() : QString()))
-        && printed)
+    if (!job(areaConfirmation(*plates, options)).print(plates->pages(), printJobName(kind, listFile ? listFile() : QString())))
+        return;
+    if (printed)
         printed(*plates, options, target_);
+    if (printerNextLabels_) {
+        printerNextLabels_->remember(chosenPrinter_, kind, plates->sequence().nextFreePosition());
+        proposeStart();
+    }
 }
 
 void PrintCommands::preview(PlateKind kind)
@@ -121,6 +130,7 @@ void PrintCommands::attachLabelStock(LabelStockPanel* panel, std::unique_ptr<Pri
 {
     stockPanel_ = panel;
     adjustments_ = std::move(adjustments);
+    printerNextLabels_ = std::make_unique<PrinterNextLabels>();
     if (!confirmOverlong)
         confirmOverlong = askingToPrintAnyway(window_, QStringLiteral("枠からはみ出す文字があります。このまま印刷しますか？"));
     if (!inform)
@@ -136,38 +146,65 @@ void PrintCommands::attachLabelStock(LabelStockPanel* panel, std::unique_ptr<Pri
             askingToPrintAnyway(window_, QStringLiteral("プリンターの印刷範囲からはみ出します。このまま印刷しますか？"));
     connect(panel->checkButton, &QPushButton::clicked, this, &PrintCommands::checkFit);
     connect(panel->calibrateButton, &QPushButton::clicked, this, &PrintCommands::openCalibration);
-    connect(panel, &LabelStockPanel::choiceChanged, this, [this] { stockPanel_->showPlateCount(plateCountOfChoice()); });
-    panel->showPlateCount(plateCountOfChoice());
+    const auto showCount = [this] {
+        const std::optional<PlateSelection> selection = selectionOfChoice();
+        stockPanel_->showPlateCount(plateCountOfChoice(), selection && selection->isDefault());
+    };
+    connect(panel, &LabelStockPanel::choiceChanged, this, showCount);
+    showCount();
 }
 
 void PrintCommands::showPlateKind(PlateKind kind)
 {
-    if (stockPanel_)
-        stockPanel_->setPlateKind(kind);
+    if (!stockPanel_ || stockPanel_->plateKind() == kind)
+        return;
+    const bool typedByUser = stockPanel_->startBox->value() != proposedStart_;
+    stockPanel_->setPlateKind(kind);
+    if (!typedByUser)
+        proposeStart();
+}
+
+std::optional<PlateSelection> PrintCommands::selectionOfChoice() const
+{
+    if (!stockPanel_)
+        return std::nullopt;
+    OutputOptions chosen = options();
+    const PlateKind kind = stockPanel_->plateKind();
+    const int start = chosen.stock.startPosition;
+    chosen.stock.startPosition = 1; // the count does not depend on it; a start past a smaller sheet must not hide it
+    auto selection = plateSelectionOf(chosen, sheet_, kind);
+    PlateSelection* made = std::get_if<PlateSelection>(&selection);
+    if (!made)
+        return std::nullopt;
+    made->startPosition = std::clamp(start, 1, platesPerPage(kind));
+    return *made;
 }
 
 int PrintCommands::plateCountOfChoice() const
 {
-    if (!stockPanel_)
-        return 0;
-    LabelStockChoice choice = options().stock;
-    choice.startPosition = 1; // the count does not depend on it; a start past a smaller sheet must not hide it
-    const auto selection = plateSelectionFor(choice, sheet_, stockPanel_->plateKind());
-    const PlateSelection* made = std::get_if<PlateSelection>(&selection);
+    const std::optional<PlateSelection> made = selectionOfChoice();
     return made ? static_cast<int>(rowsOf(*made, sheet_).size()) * made->copies : 0;
 }
 
-QString PrintCommands::printerToCheck() const
+QString PrintCommands::printerOfProposal() const
 {
-    if (!chosenPrinter_.isEmpty())
-        return chosenPrinter_;
-    const QString last = LastPrintDestination().printerKey();
-    return last.isEmpty() ? QPrinterInfo::defaultPrinterName() : last;
+    return chosenPrinter_.isEmpty() ? LastPrintDestination().printerKey() : chosenPrinter_;
+}
+
+void PrintCommands::proposeStart()
+{
+    if (!stockPanel_)
+        return;
+    const PlateKind kind = stockPanel_->plateKind();
+    const std::optional<int> fromList = listNextLabel ? listNextLabel(kind) : std::nullopt;
+    proposedStart_ = proposedStart(fromList, printerNextLabels_->of(printerOfProposal(), kind), kind);
+    stockPanel_->startBox->setValue(proposedStart_);
 }
 
 void PrintCommands::checkFit()
 {
-    const QString printer = printerToCheck();
+    // The printer the start is proposed for is the one the check measures.
+    const QString printer = printerOfProposal();
     OutputOptions checked = options();
     checked.adjustment = [adjustment = adjustments_->of(printer)] { return adjustment; };
     const auto area = printer.isEmpty() ? std::nullopt : printableAreaOf(printer);

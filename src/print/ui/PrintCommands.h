@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintJob.h"
+#include "print/NextLabels.h"
 #include "print/OutputOptions.h"
 #include "print/PrinterAdjustments.h"
 #include "print/PrintableArea.h"
@@ -16,6 +17,7 @@
 
 class LabelStockPanel;
 class PageSource;
+
 class QLabel;
 class QWidget;
 
@@ -55,6 +57,11 @@ public:
     void openCalibration();                // 位置調整…
     // How many plates the panel's choice prints, for its picture.
     int plateCountOfChoice() const;
+    // Sets 開始位置 to where the last print on the panel's stock stopped: the
+    // list's (listNextLabel), else the printer's (see proposedStart). Called
+    // when a list is opened and after each print; a change of stock proposes
+    // too unless the user typed a start of their own since the last proposal.
+    void proposeStart();
 
     // Replaces the print dialog and warning hooks, for tests.
     void setJobHooks(PrintJobHooks hooks) { hooks_ = std::move(hooks); }
@@ -69,6 +76,8 @@ public:
     std::function<QStringList()> printerNames;
     // Asked before the print dialog, once the plates are known: false stops the print.
     std::function<bool(const PlatePrint& plates, const OutputOptions& options)> beforePrint;
+    // Where the open list's last print on a stock stopped; none when not known.
+    std::function<std::optional<int>(PlateKind kind)> listNextLabel;
     // Told once the pages went to `target`: a printer's name or the PDF file.
     std::function<void(const PlatePrint& plates, const OutputOptions& options, const QString& target)> printed;
     // A printer's printable area by its name; none for an unknown printer (and
@@ -85,13 +94,14 @@ private:
     void choose(const QPrinter& printer);
     // Asks whether to go on when `plates` run past the chosen printer's area.
     std::function<bool(const QPrinter&)> areaConfirmation(const PlatePrint& plates, const OutputOptions& options);
-    // The printer はみ出し確認 measures against: the last one chosen, else the
-    // one the print dialog starts from.
-    QString printerToCheck() const;
     // The plates of `kind`, or none after telling why.
     std::unique_ptr<PlatePrint> platesToPrint(PlateKind kind, const OutputOptions& options);
     void print(PlateKind kind);
     void preview(PlateKind kind);
+    // The panel's choice as a selection, for its picture; none when it prints nothing.
+    std::optional<PlateSelection> selectionOfChoice() const;
+    // The printer the proposal is for: the one chosen last in this run, else the last print's.
+    QString printerOfProposal() const;
 
     QWidget* window_;
     const RecordSheet& sheet_;
@@ -99,8 +109,10 @@ private:
     PrintJobHooks hooks_;
     LabelStockPanel* stockPanel_ = nullptr;
     std::unique_ptr<PrinterAdjustments> adjustments_;
+    std::unique_ptr<PrinterNextLabels> printerNextLabels_;
     QString chosenPrinter_;
     QString target_; // where the last print dialog sent the pages
+    int proposedStart_ = 1; // the start last proposed (a fresh sheet before any)
 };
 
 // A resolution hook that writes "1200 [DPI]"-style texts into the window's

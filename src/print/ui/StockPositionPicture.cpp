@@ -1,6 +1,7 @@
 #include "StockPositionPicture.h"
 
 #include "print/LayoutSurface.h"
+#include "print/PlateSequence.h"
 
 #include <QPainter>
 
@@ -15,19 +16,38 @@ constexpr QSizeF kPageUnits{210 / 25.4 * kLayoutUnitsPerInch, 297 / 25.4 * kLayo
 
 StockPositionPicture::StockPositionPicture(QWidget* parent) : QWidget(parent) {}
 
-void StockPositionPicture::showSheet(PlateKind kind, int startPosition, int platesPrinted)
+void StockPositionPicture::showSheet(PlateKind kind, int startPosition, int platesPrinted, bool fillsLastSheet)
 {
     kind_ = kind;
     startPosition_ = std::clamp(startPosition, 1, platesPerPage(kind));
     platesPrinted_ = std::max(platesPrinted, 0);
-    setToolTip(u"灰色: 使用済みのラベル　紺色: 今回印刷するラベル　白: 空いたままのラベル\n"
-               u"用紙 %1 枚、最後の用紙に空きラベル %2 枚"_qs.arg(sheetCount()).arg(freeOnLastSheet()));
+    fillsLastSheet_ = fillsLastSheet;
+    setToolTip(u"灰色: 使用済みのラベル　紺色: 今回印刷するラベル　黄色: 次に使うラベル　白: 空いたままのラベル\n"
+               u"用紙 %1 枚、最後の用紙に空きラベル %2 枚、次の開始位置 %3"_qs.arg(sheetCount())
+                   .arg(freeOnLastSheet())
+                   .arg(nextFree()));
     update();
+}
+
+int StockPositionPicture::nextFree() const
+{
+    return nextFreeLabel(startPosition_, platesPrinted_, platesPerPage(kind_), fillsLastSheet_);
+}
+
+std::optional<int> StockPositionPicture::nextFreeDrawn() const
+{
+    // After a print that ends on a later sheet, or fills this one, the next
+    // free label is not on the sheet drawn.
+    if (sheetCount() > 1 || usedUp() + printedOnFirstSheet() >= nextFree())
+        return std::nullopt;
+    return nextFree();
 }
 
 int StockPositionPicture::printedOnFirstSheet() const
 {
-    return std::min(platesPrinted_, platesPerPage(kind_) - usedUp());
+    // A print that fills its last sheet with numbered plates fills the first too.
+    const int free = platesPerPage(kind_) - usedUp();
+    return fillsLastSheet_ && platesPrinted_ > 0 ? free : std::min(platesPrinted_, free);
 }
 
 int StockPositionPicture::sheetCount() const
@@ -38,7 +58,9 @@ int StockPositionPicture::sheetCount() const
 
 int StockPositionPicture::freeOnLastSheet() const
 {
-    return platesPrinted_ == 0 ? 0 : sheetCount() * platesPerPage(kind_) - usedUp() - platesPrinted_;
+    if (platesPrinted_ == 0 || fillsLastSheet_)
+        return 0;
+    return sheetCount() * platesPerPage(kind_) - usedUp() - platesPrinted_;
 }
 
 void StockPositionPicture::paintEvent(QPaintEvent*)
@@ -54,9 +76,13 @@ void StockPositionPicture::paintEvent(QPaintEvent*)
 
     const std::vector<QRect> frames = plateFrames(kind_);
     const int printedEnd = usedUp() + printedOnFirstSheet();
+    const int nextFreeIndex = nextFreeDrawn().value_or(0) - 1;
     for (int i = 0; i < static_cast<int>(frames.size()); ++i) {
         const QRect& f = frames[static_cast<size_t>(i)];
-        const QColor fill = i < usedUp() ? QColor(Qt::lightGray) : i < printedEnd ? QColor(0, 0, 128) : QColor(Qt::white);
+        const QColor fill = i < usedUp()    ? QColor(Qt::lightGray)
+            : i < printedEnd                ? QColor(0, 0, 128)
+            : i == nextFreeIndex            ? kNextFreeColour
+                                            : QColor(Qt::white);
         painter.setBrush(fill);
         painter.setPen(QPen(Qt::darkGray, 0));
         painter.drawRect(QRectF(origin + QPointF(f.x(), f.y()) * scale, QSizeF(f.size()) * scale));
