@@ -1,5 +1,7 @@
 #include "JapaneseTranslation.h"
 
+#include "QtTranslationGaps.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,5 +17,8 @@ bool installJapaneseTranslation(QCoreApplication& app)
         delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(translator);
+    if (!QCoreApplication::installTranslator(translator))
+        return false;
+    // Asked before Qt's own, for the texts it leaves in English.
+    return QCoreApplication::installTranslator(new QtTranslationGaps(&app));
 }

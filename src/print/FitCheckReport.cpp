@@ -36,9 +36,11 @@ QString fitCheckReport(const OutputOptions& options, const RecordSheet& sheet, c
             // Where the plates land does depend on the start: the printer's area is checked as printed.
             if (auto placed = platesFor(options, sheet, kind); std::holds_alternative<std::unique_ptr<PlatePrint>>(placed)) {
                 const auto& plates = *std::get<std::unique_ptr<PlatePrint>>(placed);
-                const QString outside = outsideAreaReport(findOutsidePrintableArea(plates.pages(), kind, *area), *area);
-                if (!outside.isEmpty())
-                    findings.last() += u'\n' + outside;
+                const QString outside = printableAreaReport(plates.pages(), kind, *area, options.adjustment());
+                findings.last() += u'\n'
+                                   + (outside.isEmpty()
+                                          ? QStringLiteral("プリンター %1 の印刷範囲に収まっています。").arg(area->printerName)
+                                          : outside);
             }
         }
     }

@@ -17,7 +17,8 @@
 // kind's sheet does not stop its check; a record choice or copy count that
 // makes no plates is told instead of any finding. Given a printer's area, each
 // kind also names the labels that fall outside it (with the options' start
-// and the printer's adjustment).
+// and adjustment) and the adjustment that brings them in, or says that
+// everything lies inside.
 QString fitCheckReport(const OutputOptions& options, const RecordSheet& sheet, const std::vector<PlateKind>& kinds,
                        const std::optional<PrintableArea>& area = std::nullopt);
 

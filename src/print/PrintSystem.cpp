@@ -69,6 +69,9 @@ std::optional<QString> lastJobRefusal(const QString& printerName)
         return unreachable(printerName);
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
         return QStringLiteral("プリンター %1 はジョブを受け付けていません").arg(shown(printerName));
+    if (status == IPP_STATUS_ERROR_FORBIDDEN || status == IPP_STATUS_ERROR_NOT_AUTHORIZED
+        || status == IPP_STATUS_ERROR_NOT_AUTHENTICATED)
+        return QStringLiteral("プリンター %1 はこの利用者の印刷を許可していません").arg(shown(printerName));
     return QStringLiteral("プリンター %1 がジョブを受け付けませんでした（%2）")
         .arg(shown(printerName), QString::fromLocal8Bit(cupsLastErrorString()));
 }

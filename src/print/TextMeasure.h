@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -26,16 +27,30 @@ public:
     // Width and height of the text's box.
     QSizeF size(const QString& text, int points)
     {
+        const QFontMetricsF& metrics = metricsOf(points);
+        return {metrics.horizontalAdvance(text), metrics.height()};
+    }
+
+    // Where the text's ink lies from the point a surface places it at (the
+    // top of its box, the baseline one ascent below): what a printer can cut.
+    QRectF ink(const QString& text, int points)
+    {
+        const QFontMetricsF& metrics = metricsOf(points);
+        return metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+    }
+
+private:
+    const QFontMetricsF& metricsOf(int points)
+    {
         auto found = metrics_.find(points);
         if (found == metrics_.end()) {
             QFont font = base_;
             font.setPointSize(points);
             found = metrics_.emplace(points, QFontMetricsF(font, &device_)).first;
         }
-        return {found->second.horizontalAdvance(text), found->second.height()};
+        return found->second;
     }
 
-private:
     QImage device_;
     QFont base_;
     std::map<int, QFontMetricsF> metrics_;

@@ -2,6 +2,7 @@
 // the prints go to a PDF (the print dialog replaced by a hook) and are read
 // back with poppler.
 #include "WindowTestSupport.h"
+#include "print/PrintableArea.h"
 #include "print/PrinterAdjustments.h"
 #include "print/ui/CalibrationDialog.h"
 #include "print/ui/LabelStockPanel.h"
@@ -281,6 +282,54 @@ private Q_SLOTS:
         clickCentre(panel()->checkButton);
         QVERIFY2(informed.last().contains(u"99"_qs) && !informed.last().contains(a), qPrintable(informed.last()));
         QCOMPARE(dialogs, 1);
+    }
+
+    // Before printing, once the dialog has chosen the printer, and on
+    // はみ出し確認 after it: the bottom row of a trunk sheet started at 17 runs
+    // past a printer with 12.7 mm top and bottom margins until the user's
+    // adjustment brings it in.
+    void printableAreaOfThePrinterChosen()
+    {
+        openWindow(8);
+        auto* commands = fx->window->findChild<PrintCommands*>();
+        // The print dialog of the tests chooses the PDF file; here it has a printer's margins.
+        commands->printableAreaOf = [](const QString& printer) -> std::optional<PrintableArea> {
+            if (printer == PrinterAdjustments::pdfPrinterName())
+                return PrintableArea{printer, QMarginsF(6.35, 12.7, 6.35, 12.7), 300};
+            return std::nullopt;
+        };
+        QStringList outsideAsked;
+        bool printOutside = false;
+        commands->confirmOutsideArea = [&](const QString& report) {
+            outsideAsked << report;
+            return printOutside;
+        };
+        clickCentre(fx->child<QRadioButton>("trunkSizeChoice"));
+        panel()->checkKindBox->setCurrentIndex(2);
+        typeInto(panel()->startBox, u"17"_qs);
+        const QString cut = u"1ページ ラベル 22〜24: 下に"_qs;
+        const QString mended = u"位置調整を X 0.0 mm、Y -7.0 mm にすると収まります"_qs;
+
+        // Declined after the dialog: nothing printed.
+        QFile::remove(pdfPath());
+        clickCentre(fx->child<QPushButton>("trunkPrintButton"));
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(outsideAsked.size(), 1);
+        QVERIFY2(outsideAsked[0].contains(cut) && outsideAsked[0].contains(mended), qPrintable(outsideAsked[0]));
+        QVERIFY(!QFile::exists(pdfPath()));
+
+        clickCentre(panel()->checkButton);
+        QVERIFY2(informed.last().contains(u"プリンター PDF の印刷範囲からはみ出します"_qs) && informed.last().contains(cut),
+                 qPrintable(informed.last()));
+
+        // With the adjustment the check named, the same print goes on without a word.
+        PrinterAdjustments().store(PrinterAdjustments::pdfPrinterName(), {0, -7.0, 100, 100});
+        clickCentre(fx->child<QPushButton>("trunkPrintButton"));
+        QCOMPARE(dialogs, 2);
+        QCOMPARE(outsideAsked.size(), 1);
+        QVERIFY(QFile::exists(pdfPath()));
+        clickCentre(panel()->checkButton);
+        QVERIFY2(informed.last().endsWith(u"プリンター PDF の印刷範囲に収まっています。"_qs), qPrintable(informed.last()));
     }
 
     void calibrationKeptPerPrinterAndApplied()

@@ -3,6 +3,7 @@
 // the same plates, which must come out shifted by exactly the chosen
 // printer's hardware margin (and the printer's own adjustment).
 #include "PrivateCups.h"
+#include "ShiftedWords.h"
 #include "print/OutputOptions.h"
 #include "print/PdfReadBack.h"
 #include "print/PrinterAdjustments.h"
@@ -13,10 +14,8 @@
 #include <QApplication>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
-
-#include <algorithm>
-#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -24,8 +23,6 @@ namespace {
 
 const QString kCli = QStringLiteral(TAGRIO_CLI);
 const QString kSample = QStringLiteral(TAGRIO_SAMPLE);
-constexpr double kPointsPerMm = 72 / 25.4;
-constexpr double kToleranceMm = 0.2;
 
 struct Margins {
     double leftPt;
@@ -46,43 +43,12 @@ Margins marginsOf(const QString& queue)
 
 PdfReadBack::ProcessRun cli(const QStringList& args) { return PdfReadBack::run(kCli, args); }
 
-// A page's words by text, then top to bottom and left to right: an order that
-// a shift of the whole page keeps, unlike the reading order pdftotext finds.
-std::vector<PdfReadBack::Page> sortedWords(const QString& pdf)
-{
-    auto pages = PdfReadBack::words(pdf);
-    for (auto& page : pages) {
-        std::sort(page.begin(), page.end(), [](const PdfReadBack::Word& a, const PdfReadBack::Word& b) {
-            if (a.text != b.text)
-                return a.text < b.text;
-            if (std::abs(a.y - b.y) > 0.05)
-                return a.y < b.y;
-            return a.x < b.x;
-        });
-    }
-    return pages;
-}
-
 // Every word of `received` is the same word of `direct` moved by (dx, dy)
 // points, within the tolerance.
 void expectShifted(const QString& direct, const QString& received, double dx, double dy)
 {
-    const auto directPages = sortedWords(direct);
-    const auto receivedPages = sortedWords(received);
-    ASSERT_FALSE(directPages.empty());
-    ASSERT_EQ(receivedPages.size(), directPages.size());
-    const double tolerance = kToleranceMm * kPointsPerMm;
-    for (size_t page = 0; page < directPages.size(); ++page) {
-        ASSERT_EQ(receivedPages[page].size(), directPages[page].size()) << "page " << page + 1;
-        ASSERT_FALSE(directPages[page].empty());
-        for (size_t i = 0; i < directPages[page].size(); ++i) {
-            const auto& want = directPages[page][i];
-            const auto& got = receivedPages[page][i];
-            ASSERT_EQ(got.text, want.text);
-            EXPECT_NEAR(got.x - want.x, dx, tolerance) << want.text.toStdString() << " page " << page + 1;
-            EXPECT_NEAR(got.y - want.y, dy, tolerance) << want.text.toStdString() << " page " << page + 1;
-        }
-    }
+    const QString mismatch = ShiftedWords::mismatch(direct, received, dx, dy);
+    EXPECT_TRUE(mismatch.isEmpty()) << mismatch.toStdString();
 }
 
 // IPP as CUPS keeps a job's attributes: an integer attribute is its tag,
@@ -232,6 +198,70 @@ TEST_F(CupsPrintTest, WindowPrintFollowsThePrinterChosenInTheDialog)
     }
 }
 
+TEST_F(CupsPrintTest, CheckNamesWhatThePrintersAreaCuts)
+{
+    const QStringList trunkFrom17{u"check"_qs, u"b-trunk"_qs, kSample, u"--start"_qs, u"17"_qs, u"--printer"_qs};
+    const QStringList cut{u"プリンター PCLQ の印刷範囲からはみ出します:"_qs, u"1ページ ラベル 22〜24: 下に 5.9 mm"_qs,
+                          u"1ページ 切り取り線: 下に 7.0 mm"_qs,
+                          u"位置調整を X 0.0 mm、Y -7.0 mm にすると収まります（いまは X 0.0 mm、Y 0.0 mm）。"_qs};
+    const QString settings = cups_->configFolder() + u"/tagrio/printers.ini"_qs;
+    struct Case {
+        const char* name;
+        QStringList args;
+        PageAdjustment stored; // the queue's adjustment in the user's settings
+        QStringList out;
+    };
+    const Case cases[] = {
+        {"12.7 mm margins", trunkFrom17 + QStringList{u"PCLQ"_qs}, {}, cut},
+        {"6.35 mm margins", trunkFrom17 + QStringList{u"ESCPQ"_qs}, {}, {}},
+        {"the adjustment the check names", trunkFrom17 + QStringList{u"PCLQ"_qs, u"--offset"_qs, u"0,-7"_qs}, {}, {}},
+        {"the printer's own adjustment", trunkFrom17 + QStringList{u"PCLQ"_qs}, {0, -12.7, 100, 100}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrinterAdjustments(settings).store(u"PCLQ"_qs, c.stored);
+        const auto check = cli(c.args);
+        EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
+        EXPECT_EQ(check.out.split(u'\n', Qt::SkipEmptyParts), c.out) << check.out.toStdString();
+    }
+    PrinterAdjustments(settings).store(u"PCLQ"_qs, {});
+}
+
+// Refusals the check before the job cannot see: a queue whose policy forbids
+// the job once it is handed over, and a queue that stops taking jobs while
+// the pages are drawn.
+TEST_F(CupsPrintTest, JobsRefusedOnSubmissionGiveTheReason)
+{
+    const auto forbidden = cli({u"print"_qs, u"a"_qs, kSample, u"--printer"_qs, u"DENYQ"_qs});
+    EXPECT_EQ(forbidden.exitCode, 1);
+    EXPECT_EQ(forbidden.err.trimmed(),
+              u"情報不足で印刷出来ませんでした。\n印刷できませんでした: プリンター DENYQ はこの利用者の印刷を許可していません"_qs);
+    EXPECT_FALSE(cups_->lastJob(u"DENYQ"_qs));
+
+    RecordSheet sheet;
+    QString company;
+    RecordFile::load(kSample, company, sheet);
+    const auto plates = platesFor(OutputOptions{}, sheet, PlateKind::TypeBBranch);
+    const PageSource& pages = std::get<std::unique_ptr<PlatePrint>>(plates)->pages();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(u"PSQ"_qs);
+    const auto rejectOnFirstPage = [](int drawn, int) {
+        if (drawn == 1)
+            EXPECT_EQ(QProcess::execute(u"cupsreject"_qs, {u"PSQ"_qs}), 0);
+        return true;
+    };
+    const auto before = cups_->lastJob(u"PSQ"_qs);
+    try {
+        PrinterOutput::printDocument(printer, pages, u"タグリオ 拒否"_qs, {}, rejectOnFirstPage);
+        ADD_FAILURE() << "the refused job was reported as printed";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(),
+                  u"情報不足で印刷出来ませんでした。\n印刷できませんでした: プリンター PSQ はジョブを受け付けていません"_qs);
+    }
+    EXPECT_EQ(QProcess::execute(u"cupsaccept"_qs, {u"PSQ"_qs}), 0);
+    EXPECT_EQ(cups_->lastJob(u"PSQ"_qs), before);
+}
+
 TEST_F(CupsPrintTest, RefusedJobsGiveTheReasonAndExitOne)
 {
     const auto rejecting = cli({u"print"_qs, u"a"_qs, kSample, u"--printer"_qs, u"SHUTQ"_qs});
@@ -258,6 +288,23 @@ TEST_F(CupsPrintTest, RefusedJobsGiveTheReasonAndExitOne)
     EXPECT_FALSE(PrintJob(nullptr, hooks).print(std::get<std::unique_ptr<PlatePrint>>(plates)->pages()));
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].endsWith(u"プリンター SHUTQ はジョブを受け付けていません")) << warnings[0].toStdString();
+
+    // The print system stopped while the pages are drawn: the job cannot be handed over.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(u"PSQ"_qs);
+    const auto stopOnFirstPage = [](int drawn, int) {
+        if (drawn == 1)
+            cups_->stop();
+        return true;
+    };
+    try {
+        PrinterOutput::printDocument(printer, std::get<std::unique_ptr<PlatePrint>>(plates)->pages(), u"タグリオ 停止"_qs,
+                                     {}, stopOnFirstPage);
+        ADD_FAILURE() << "the job was reported as printed with the print system stopped";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(),
+                  u"情報不足で印刷出来ませんでした。\n印刷できませんでした: 印刷システム（CUPS）に接続できません（プリンター PSQ）"_qs);
+    }
 
     // With the print system stopped, a print fails and says so.
     cups_->stop();

@@ -14,7 +14,11 @@
 #   PSQ    generic PostScript, 4.23 mm all round, 600 dpi
 #   PCLQ   6.35 mm sides, 12.7 mm top and bottom, 300 dpi (the system default)
 #   ESCPQ  6.35 mm all round, 360 dpi
+#   LTRQ   like PSQ, but US Letter by default, with a paper source among its
+#          general options as office printers' drivers have
 #   SHUTQ  like PSQ, but rejecting jobs
+#   DENYQ  like PSQ and accepting jobs, but its policy forbids printing: the
+#          print system refuses a job only when it is handed over
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 action="${1:?start|stop}"
@@ -30,10 +34,11 @@ stop() {
   fi
 }
 
-# A driver description for the test queues: A4 and Letter, the given margins
-# (points: left bottom right top) and resolution; jobs pass through as PDF.
+# A driver description for the test queues: A4 and Letter (the given default
+# size, A4 when none), the given margins (points: left bottom right top) and
+# resolution; jobs pass through as PDF.
 write_ppd() {
-  local file="$1" name="$2" left="$3" bottom="$4" right="$5" top="$6" dpi="$7"
+  local file="$1" name="$2" left="$3" bottom="$4" right="$5" top="$6" dpi="$7" size="${8:-A4}"
   cat > "$file" <<PPD
 *PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
@@ -59,20 +64,20 @@ write_ppd() {
 *HWMargins: $left $bottom $right $top
 *OpenUI *PageSize/Media Size: PickOne
 *OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: A4
+*DefaultPageSize: $size
 *PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
 *PageSize Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion/Media Size: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: A4
+*DefaultPageRegion: $size
 *PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
 *PageRegion Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
 *CloseUI: *PageRegion
-*DefaultImageableArea: A4
+*DefaultImageableArea: $size
 *ImageableArea A4/A4: "$left $bottom $((595 - right)) $((842 - top))"
 *ImageableArea Letter/US Letter: "$left $bottom $((612 - right)) $((792 - top))"
-*DefaultPaperDimension: A4
+*DefaultPaperDimension: $size
 *PaperDimension A4/A4: "595 842"
 *PaperDimension Letter/US Letter: "612 792"
 *OpenUI *Resolution/Resolution: PickOne
@@ -118,6 +123,17 @@ DefaultAuthType None
     Allow all
   </Limit>
 </Policy>
+<Policy nojobs>
+  <Limit Print-Job Create-Job Send-Document>
+    AuthType Default
+    Require user tagrio-nobody
+    Order deny,allow
+  </Limit>
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
 CONF
   cat > "$dir/cups-files.conf" <<CONF
 ServerRoot $dir
@@ -153,14 +169,27 @@ CONF
   write_ppd "$dir/ppd/PSQ.ppd" PSQ 12 12 12 12 600
   write_ppd "$dir/ppd/PCLQ.ppd" PCLQ 18 36 18 36 300
   write_ppd "$dir/ppd/ESCPQ.ppd" ESCPQ 18 18 18 18 360
+  write_ppd "$dir/ppd/LTRQ.ppd" LTRQ 12 12 12 12 600 Letter
+  cat >> "$dir/ppd/LTRQ.ppd" <<'PPD'
+*OpenGroup: General/General
+*OpenUI *InputSlot/Media Source: PickOne
+*OrderDependency: 20 AnySetup *InputSlot
+*DefaultInputSlot: Default
+*InputSlot Default/Printer Default: ""
+*InputSlot Manual/Manual Feed: ""
+*CloseUI: *InputSlot
+*CloseGroup: General
+PPD
   local pdf_ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
   [[ -f "$pdf_ppd" ]] || { echo "$pdf_ppd is missing (Debian package printer-driver-cups-pdf)" >&2; stop; exit 1; }
   lpadmin -p PDFQ -E -v "file://$dir/out/PDFQ" -P "$pdf_ppd"
-  for queue in PSQ PCLQ ESCPQ; do
+  for queue in PSQ PCLQ ESCPQ LTRQ; do
     lpadmin -p "$queue" -E -v "file://$dir/out/$queue" -P "$dir/ppd/$queue.ppd"
   done
   lpadmin -p SHUTQ -E -v "file://$dir/out/SHUTQ" -P "$dir/ppd/PSQ.ppd"
   cupsreject SHUTQ
+  lpadmin -p DENYQ -E -v "file://$dir/out/DENYQ" -P "$dir/ppd/PSQ.ppd"
+  lpadmin -p DENYQ -o printer-op-policy=nojobs
   lpadmin -d PCLQ
 }
 

@@ -3,6 +3,7 @@
 // Real pointer and keys under Xvfb: xdotool moves the X server's pointer,
 // clicks and types, so every event takes the path the window system gives it.
 #include "../StateTimeout.h"
+#include "main/JapaneseTranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,15 +41,18 @@ inline void clickLaterAt(QPoint global)
 
 inline QPoint centreOf(const QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
 
-// Calls act once with the first modal dialog of type Dialog that shows up;
-// polls from a timer so that it also runs inside the dialog's own event loop.
+// Calls act once with the first modal dialog of type Dialog that shows up
+// (other than `besides`, a dialog already open); polls from a timer so that
+// it also runs inside the dialog's own event loop.
 template <typename Dialog = QWidget>
-void onNextModal(QObject* context, std::type_identity_t<std::function<void(Dialog*)>> act)
+void onNextModal(QObject* context, std::type_identity_t<std::function<void(Dialog*)>> act,
+                 const QWidget* besides = nullptr)
 {
     auto* timer = new QTimer(context);
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act = std::move(act)] {
-        if (auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget()); modal && modal->isVisible()) {
+    QObject::connect(timer, &QTimer::timeout, context, [timer, besides, act = std::move(act)] {
+        if (auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            modal && modal != besides && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
             act(modal);
@@ -60,4 +64,19 @@ void onNextModal(QObject* context, std::type_identity_t<std::function<void(Dialo
 inline QString plainText(const QAbstractButton* button)
 {
     return button->text().remove(QLatin1Char('&'));
+}
+
+// The main of a test under Xvfb: an application named `name` speaking
+// Japanese as the program does, then the test's functions.
+template <typename Test>
+int runInJapanese(const char* name, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(name));
+    if (!installJapaneseTranslation(app)) {
+        qCritical("Qt's Japanese translation (qtbase_ja) is missing");
+        return 1;
+    }
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }

@@ -35,7 +35,7 @@ int runCheck(const CliCommandLine& line, QTextStream& out)
         out << text.recordNumber << '\t' << text.lineName << '\t' << QString::number(text.mmTooLong, 'f', 1) << '\t'
             << text.leftOut << '\n';
     if (area) {
-        const QString report = outsideAreaReport(findOutsidePrintableArea(plates->pages(), plateKindOf(kind), *area), *area);
+        const QString report = printableAreaReport(plates->pages(), plateKindOf(kind), *area, options.adjustment());
         if (!report.isEmpty())
             out << report << '\n';
     }

@@ -7,6 +7,7 @@
 #include "print/FitCheckReport.h"
 #include "print/LastPrintDestination.h"
 #include "print/NextLabels.h"
+#include "print/PrintableAreaCheck.h"
 #include "print/PrintJobName.h"
 #include "ui/MessageBoxes.h"
 
@@ -18,22 +19,60 @@
 #include <QSpinBox>
 #include <QWidget>
 
+namespace {
+
+// Asks `question` with a check's findings below it; true when the user prints anyway.
+std::function<bool(const QString& report)> askingToPrintAnyway(QWidget* window, const QString& question)
+{
+    return [window, question](const QString& report) {
+        return UiStyle::showMessage(window, QMessageBox::Warning, QStringLiteral("確認"), question,
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No, report)
+               == QMessageBox::Yes;
+    };
+}
+
+} // namespace
+
 PrintCommands::PrintCommands(QWidget* window, const RecordSheet& sheet, std::function<OutputOptions()> options,
                              PrintJobHooks hooks)
     : QObject(window), window_(window), sheet_(sheet), options_(std::move(options)), hooks_(std::move(hooks))
 {
 }
 
-PrintJob PrintCommands::job()
+void PrintCommands::choose(const QPrinter& printer)
+{
+    chosenPrinter_ = PrinterAdjustments::keyOf(printer);
+    target_ = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+}
+
+PrintJob PrintCommands::job(std::function<bool(const QPrinter&)> confirmPrinter)
 {
     PrintJobHooks hooks = hooks_;
     hooks.printerChosen = [this, earlier = hooks_.printerChosen](const QPrinter& printer) {
-        chosenPrinter_ = PrinterAdjustments::keyOf(printer);
-        target_ = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        choose(printer);
         if (earlier)
             earlier(printer);
     };
+    if (confirmPrinter)
+        hooks.confirmPrinter = std::move(confirmPrinter);
     return PrintJob(window_, hooks);
+}
+
+std::function<bool(const QPrinter&)> PrintCommands::areaConfirmation(const PlatePrint& plates,
+                                                                     const OutputOptions& options)
+{
+    // The area check belongs to the label stock group, as the fit check does.
+    if (!stockPanel_)
+        return {};
+    return [this, &plates, options](const QPrinter& printer) {
+        // Measured with the adjustment of the printer the dialog chose, as it will print.
+        choose(printer);
+        const auto area = printableAreaOf(chosenPrinter_);
+        if (!area)
+            return true;
+        const QString report = printableAreaReport(plates.pages(), plates.kind(), *area, options.adjustment());
+        return report.isEmpty() || confirmOutsideArea(report);
+    };
 }
 
 std::unique_ptr<PlatePrint> PrintCommands::platesToPrint(PlateKind kind, const OutputOptions& options)
@@ -62,7 +101,7 @@ void PrintCommands::print(PlateKind kind, const OutputOptions& options)
     }
     if (beforePrint && !beforePrint(*plates, options))
         return;
-    if (!job().print(plates->pages(), printJobName(kind, listFile ? listFile() : QString())))
+    if (!job(areaConfirmation(*plates, options)).print(plates->pages(), printJobName(kind, listFile ? listFile() : QString())))
         return;
     if (printed)
         printed(*plates, options, target_);
@@ -74,8 +113,9 @@ void PrintCommands::print(PlateKind kind, const OutputOptions& options)
 
 void PrintCommands::preview(PlateKind kind)
 {
-    if (const std::unique_ptr<PlatePrint> plates = platesToPrint(kind, options_()))
-        job().preview(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
+    const OutputOptions options = options_();
+    if (const std::unique_ptr<PlatePrint> plates = platesToPrint(kind, options))
+        job(areaConfirmation(*plates, options)).preview(plates->pages(), printJobName(kind, listFile ? listFile() : QString()));
 }
 
 // The stock a print is for is shown first: that proposes its start, which the options then read.
@@ -103,20 +143,19 @@ void PrintCommands::attachLabelStock(LabelStockPanel* panel, std::unique_ptr<Pri
     stockPanel_ = panel;
     adjustments_ = std::move(adjustments);
     printerNextLabels_ = std::make_unique<PrinterNextLabels>();
-    if (!confirmOverlong) {
-        confirmOverlong = [this](const QString& report) {
-            return UiStyle::showMessage(window_, QMessageBox::Warning, QStringLiteral("確認"),
-                                        QStringLiteral("枠からはみ出す文字があります。このまま印刷しますか？"),
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No, report)
-                   == QMessageBox::Yes;
-        };
-    }
+    if (!confirmOverlong)
+        confirmOverlong = askingToPrintAnyway(window_, QStringLiteral("枠からはみ出す文字があります。このまま印刷しますか？"));
     if (!inform)
         inform = [this](const QString& message) {
             UiStyle::showMessage(window_, QMessageBox::Information, QStringLiteral("確認"), message);
         };
     if (!printerNames)
         printerNames = [] { return QPrinterInfo::availablePrinterNames(); };
+    if (!printableAreaOf)
+        printableAreaOf = &PrintableArea::ofPrinter;
+    if (!confirmOutsideArea)
+        confirmOutsideArea =
+            askingToPrintAnyway(window_, QStringLiteral("プリンターの印刷範囲からはみ出します。このまま印刷しますか？"));
     connect(panel->checkButton, &QPushButton::clicked, this, &PrintCommands::checkFit);
     connect(panel->calibrateButton, &QPushButton::clicked, this, &PrintCommands::openCalibration);
     const auto showCount = [this] {
@@ -176,9 +215,12 @@ void PrintCommands::proposeStart()
 
 void PrintCommands::checkFit()
 {
-    // The printer of the last print, else the system's default.
-    const QString printer = chosenPrinter_.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosenPrinter_;
-    inform(fitCheckReport(options(), sheet_, stockPanel_->fitCheckKinds(), PrintableArea::ofPrinter(printer)));
+    // The printer the start is proposed for is the one the check measures.
+    const QString printer = printerOfProposal();
+    OutputOptions checked = options();
+    checked.adjustment = [adjustment = adjustments_->of(printer)] { return adjustment; };
+    const auto area = printer.isEmpty() ? std::nullopt : printableAreaOf(printer);
+    inform(fitCheckReport(checked, sheet_, stockPanel_->fitCheckKinds(), area));
 }
 
 void PrintCommands::openCalibration()

@@ -4,6 +4,7 @@
 #include "print/NextLabels.h"
 #include "print/OutputOptions.h"
 #include "print/PrinterAdjustments.h"
+#include "print/PrintableArea.h"
 #include "sheet/NameplateTexts.h"
 #include "sheet/PlateSize.h"
 #include "sheet/RecordSheet.h"
@@ -82,9 +83,20 @@ public:
     std::function<std::optional<int>(PlateKind kind)> listNextLabel;
     // Told once the pages went to `target`: a printer's name or the PDF file.
     std::function<void(const PlatePrint& plates, const OutputOptions& options, const QString& target)> printed;
+    // A printer's printable area by its name; none for an unknown printer (and
+    // the PDF file). Tests give a table of their own.
+    std::function<std::optional<PrintableArea>(const QString& printerName)> printableAreaOf;
+    // Asks, after the print dialog, whether to print although the plates run
+    // past the chosen printer's printable area; tests answer.
+    std::function<bool(const QString& report)> confirmOutsideArea;
 
 private:
-    PrintJob job();
+    // A print job; confirmPrinter, when given, is asked once the dialog chose the printer.
+    PrintJob job(std::function<bool(const QPrinter&)> confirmPrinter = {});
+    // The printer a print is about to go to: its adjustment applies from now on.
+    void choose(const QPrinter& printer);
+    // Asks whether to go on when `plates` run past the chosen printer's area.
+    std::function<bool(const QPrinter&)> areaConfirmation(const PlatePrint& plates, const OutputOptions& options);
     // The plates of `kind`, or none after telling why.
     std::unique_ptr<PlatePrint> platesToPrint(PlateKind kind, const OutputOptions& options);
     OutputOptions optionsFor(PlateKind kind);

@@ -1,5 +1,6 @@
 #include "PrintJob.h"
 
+#include "PrinterPropertiesAsPrinted.h"
 #include "PreviewDialog.h"
 #include "PrintProgress.h"
 #include "print/LastPrintDestination.h"
@@ -7,6 +8,8 @@
 #include "sheet/Failure.h"
 #include "ui/MessageBoxes.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -28,6 +31,11 @@ PrintJob::PrintJob(QWidget* parent, PrintJobHooks hooks) : parent_(parent), hook
                 hooks_.noPrinter(kNoPrinterMessage);
             LastPrintDestination last;
             last.applyTo(printer);
+            // Plates always go out on A4 portrait: the dialog starts from it,
+            // and its プロパティ shows it for a printer whose driver starts elsewhere.
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            const PrinterPropertiesAsPrinted propertiesAsPrinted;
             QPrintDialog dialog(&printer, parent);
             if (dialog.exec() != QDialog::Accepted)
                 return false;
@@ -88,6 +96,8 @@ bool PrintJob::print(const PageSource& pages, const QString& jobName)
     QPrinter printer(QPrinter::HighResolution);
     try {
         if (!hooks_.choosePrinter(printer))
+            return false;
+        if (hooks_.confirmPrinter && !hooks_.confirmPrinter(printer))
             return false;
     } catch (...) {
         hooks_.warn(kPrintFailureMessage);

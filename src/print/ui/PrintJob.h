@@ -22,6 +22,9 @@ struct PrintJobHooks {
     std::function<void(const QPrinter& printer)> printerChosen;
     // Tells the user, before the print dialog, that no printer can be reached.
     std::function<void(const QString& message)> noPrinter;
+    // Asked once the dialog has chosen the printer, before anything is drawn:
+    // false stops the print without a word.
+    std::function<bool(const QPrinter& printer)> confirmPrinter;
 };
 
 // One print: the print dialog, page set-up, the pages of the chosen page
