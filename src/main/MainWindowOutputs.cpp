@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ListRegisterKeeper.h"
+#include "WorkbookJob.h"
 #include "RecordSheetView.h"
 #include "print/RegisterOptions.h"
 #include "entry/EntryForm.h"
@@ -118,7 +119,7 @@ void MainWindow::connectRegisterToPrints()
         QStringList questions;
         QStringList details;
         if (const auto duplicates = ListPrints::duplicateNumbers(document_.sheet()); !duplicates.empty()) {
-            questions << u"番号が重複している記録があります。"_qs;
+            questions << ListPrints::duplicateNumbersHeading();
             details << ListPrints::duplicateNumbersReport(duplicates);
         }
         if (options.stock.records == LabelStockChoice::Records::Changed) {
@@ -133,6 +134,10 @@ void MainWindow::connectRegisterToPrints()
     printCommands_->printed = [this](const PlatePrint& plates, const OutputOptions& options, const QString& target) {
         listRegister_->recordPrint(printedOf(plates, options, target));
     };
+    spreadsheetOutputs_->made = [this](const WorkbookOutput& output, const QString& path) {
+        if (!output.rows.empty())
+            listRegister_->recordPrint(workbookJob(output, path));
+    };
 }
 
 // A spreadsheet output that reached the user closes the output panel.
@@ -144,14 +149,16 @@ void MainWindow::createTemplateWorkbook()
 
 void MainWindow::createTypeAWorkbook()
 {
-    if (spreadsheetOutputs_->createTypeA(document_.sheet(), document_.settings()))
+    const OutputOptions options = outputOptions();
+    if (spreadsheetOutputs_->createTypeA(document_.sheet(), document_.settings(), {options.leftOut, options.unneeded}))
         toggleOutputPanel();
 }
 
 void MainWindow::createTypeBWorkbook()
 {
     const OutputOptions options = outputOptions();
-    if (spreadsheetOutputs_->createTypeB(document_.sheet(), options.noBoxText, options.size))
+    if (spreadsheetOutputs_->createTypeB(document_.sheet(), options.noBoxText, options.size,
+                                         {options.leftOut, options.unneeded}))
         toggleOutputPanel();
 }
 
