@@ -284,6 +284,63 @@ private Q_SLOTS:
         setStatusOfRows(7, 7, int(CableStatus::Planned));
         QCOMPARE(fx->prompts.questions.size(), 1);
     }
+
+    // The record file is the same bytes whatever its register holds, and a
+    // list whose register was deleted opens with every cable unprinted.
+    void theRecordFileIgnoresTheRegister_data()
+    {
+        QTest::addColumn<int>("generated"); // records filled in; 0: the sample
+        QTest::newRow("sample") << 0;
+        QTest::newRow("1,000 records") << 1000;
+    }
+
+    void theRecordFileIgnoresTheRegister()
+    {
+        QFETCH(int, generated);
+        openSample();
+        if (generated > 0) {
+            fx->editSheet([generated](RecordSheet& sheet) {
+                sheet.setRowCount(generated + 1);
+                for (int row = 1; row <= generated; ++row)
+                    sheet.editRow(row) = {QString::number(row), u"盤%1"_qs.arg(row), u"L-%1"_qs.arg(row % 7),
+                                          u"分電盤"_qs, {}, QString::number(row), u"VVF 2.0-3C"_qs};
+                sheet.recordCount = generated;
+            });
+            fx->prompts.saveAnswer = listPath();
+            QVERIFY(fx->window->saveRecordFile());
+        }
+        const auto bytes = [this] {
+            QFile file(listPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        fx->prompts.saveAnswer = listPath();
+        QVERIFY(fx->window->saveRecordFile());
+        const QByteArray withoutRegister = bytes();
+        const QString registerPath = RegisterFile::pathFor(listPath());
+        QVERIFY(!QFile::exists(registerPath));
+
+        setStatusOfRows(2, 2, int(CableStatus::Unneeded));
+        setStatusOfRows(3, 3, int(CableStatus::Removed));
+        ListPrints::Printed printed;
+        printed.target = pdfPath();
+        printed.rows = {1, 2, 4};
+        keeper().recordPrint(printed);
+        QVERIFY(fx->window->saveRecordFile());
+        QVERIFY(RegisterFile::read(registerPath).jobs().size() == 1);
+        QCOMPARE(bytes(), withoutRegister);
+
+        QVERIFY(QFile::remove(registerPath));
+        QVERIFY(fx->window->reopenFile());
+        const ListRegister& list = keeper().list();
+        QCOMPARE(int(list.rowIds.size()), fx->window->document().sheet().outputRecordCount() + 1);
+        for (int row = 1; row < int(list.rowIds.size()); ++row) {
+            const CableEntry& cable = list.cableOfRow(row);
+            QCOMPARE(cable.status, CableStatus::InUse);
+            for (RegisterPlate kind : kRegisterPlates)
+                QCOMPARE(list.cables.stateOf(cable, kind), PrintState::Unprinted);
+        }
+        QVERIFY(fx->prompts.errors.isEmpty());
+    }
 };
 
 int runRegisterWindowTests(int argc, char** argv)
