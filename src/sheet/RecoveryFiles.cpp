@@ -63,8 +63,6 @@ std::vector<Copy> leftBehind(const QString& folder)
     std::vector<Copy> copies;
     const QStringList infos = QDir(folder).entryList({QStringLiteral("tagrio-*.json")}, QDir::Files);
     for (const QString& name : infos) {
-        if (name.endsWith(QStringLiteral(".tagrio.json")))
-            continue; // a copy's register, not a description
         const QString infoPath = QDir(folder).filePath(name);
         QByteArray description;
         try {
