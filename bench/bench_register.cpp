@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include "sheet/FileReading.h"
+#include "sheet/FileStamp.h"
 
 #include <cstdio>
 
@@ -66,9 +67,11 @@ int open(const QString& listPath)
     const QByteArray json = FileReading::readAll(RegisterFile::pathFor(listPath));
     const double parseMs = millisecondsOf([&] { (void)QJsonDocument::fromJson(json); });
     int changed = 0;
-    double readMs = 0, matchMs = 0;
+    double readMs = 0, matchMs = 0, stampMs = 0;
     const double registerMs = millisecondsOf([&] {
         CableRegister cables;
+        // ListRegister::open stamps the file to tell a later write by another program.
+        stampMs = millisecondsOf([&] { (void)FileStamp::of(RegisterFile::pathFor(listPath)); });
         readMs = millisecondsOf([&] { cables = RegisterFile::read(RegisterFile::pathFor(listPath)); });
         std::vector<qint64> ids;
         matchMs = millisecondsOf([&] { ids = matchRows(cables, sheet, MatchMode::Reopened); });
@@ -77,8 +80,8 @@ int open(const QString& listPath)
                 changed += cables.stateOf(*cables.find(ids[row]), kind) == PrintState::Changed;
         }
     });
-    std::printf("list_ms=%.1f parse_ms=%.1f read_ms=%.1f match_ms=%.1f changed_plates=%d register_kb=%lld\n", listMs, parseMs, readMs,
-                matchMs, changed, QFileInfo(RegisterFile::pathFor(listPath)).size() / 1024);
+    std::printf("list_ms=%.1f parse_ms=%.1f stamp_ms=%.1f read_ms=%.1f match_ms=%.1f changed_plates=%d register_kb=%lld\n",
+                listMs, parseMs, stampMs, readMs, matchMs, changed, QFileInfo(RegisterFile::pathFor(listPath)).size() / 1024);
     report(registerMs);
     return changed > 0 ? 0 : 1;
 }

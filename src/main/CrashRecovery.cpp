@@ -1,5 +1,6 @@
 #include "CrashRecovery.h"
 
+#include "ListRegisterKeeper.h"
 #include "MainWindow.h"
 #include "sheet/Failure.h"
 #include "sheet/RecoveryWriter.h"
@@ -29,6 +30,10 @@ CrashRecovery::CrashRecovery(MainWindow& window, const QString& folder)
       writer_(std::make_unique<RecoveryWriter>(window.document(), folder))
 {
     connect(writer_.get(), &RecoveryWriter::failed, this, &CrashRecovery::showFailure);
+    // Each copy carries the register, statuses and prints since the last save included.
+    ListRegisterKeeper& keeper = window.listRegister();
+    writer_->setRegisterSnapshot([&keeper] { return keeper.snapshot(); });
+    connect(&keeper, &ListRegisterKeeper::marksChanged, writer_.get(), &RecoveryWriter::registerChanged);
     // Closing has dealt with the changes (saved or discarded): no copy is needed.
     connect(&window, &MainWindow::closing, writer_.get(), &RecoveryWriter::removeCopy);
 }

@@ -5,6 +5,7 @@
 #include "sheet/Failure.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QUndoCommand>
@@ -69,11 +70,37 @@ void ListRegisterKeeper::openFor(const QString& listPath, bool writable)
 
 void ListRegisterKeeper::savedAs(const QString& listPath)
 {
-    // A list saved under a new name takes its history along.
+    // A list saved under a new name takes its history along, over the
+    // register of any list that file held before (the save asked about it).
     listPath_ = listPath;
     writable_ = true;
-    list_.path = RegisterFile::pathFor(listPath);
+    if (const QString path = RegisterFile::pathFor(listPath); path != list_.path) {
+        list_.path = path;
+        list_.stamp = FileStamp::of(path);
+    }
     writeIfKept();
+}
+
+void ListRegisterKeeper::restoredFrom(const QString& copyPath, const QString& originalPath)
+{
+    ListRegister restored = ListRegister::open(copyPath, document_.sheet());
+    if (restored.problem || !QFile::exists(restored.path)) {
+        openFor(originalPath);
+        return;
+    }
+    // The copy's register takes the place of the one beside the original.
+    listPath_ = originalPath;
+    writable_ = true;
+    list_ = std::move(restored);
+    list_.path = originalPath.isEmpty() ? QString() : RegisterFile::pathFor(originalPath);
+    list_.stamp = originalPath.isEmpty() ? FileStamp() : FileStamp::of(list_.path);
+    followEdits();
+    Q_EMIT marksChanged();
+}
+
+std::function<QByteArray()> ListRegisterKeeper::snapshot() const
+{
+    return [cables = list_.cables] { return RegisterFile::toJson(cables); };
 }
 
 void ListRegisterKeeper::followEdits()
@@ -101,6 +128,11 @@ void ListRegisterKeeper::writeIfKept()
         return; // a new list's register is written when the list first is
     if (!holdsAnything() && !QFile::exists(list_.path))
         return; // no register file for a list with nothing to keep
+    if (list_.changedOnDisk()
+        && !(askOverwrite
+             && askOverwrite(u"台帳 %1 は他のプログラムで変更されています。上書きしますか？"_qs.arg(
+                 QDir::toNativeSeparators(list_.path)))))
+        return; // kept here, and asked again at the next write
     try {
         list_.write();
     } catch (const Failure& failure) {

@@ -29,6 +29,13 @@ public:
     void openFor(const QString& listPath, bool writable = true);
     // The list was saved as listPath: its register goes beside it.
     void savedAs(const QString& listPath);
+    // The list was restored from the recovery copy at copyPath, whose
+    // register lies beside it, and belongs to originalPath (empty: it never
+    // had a file). A copy without a readable register takes the original's.
+    void restoredFrom(const QString& copyPath, const QString& originalPath);
+    // The register as it is now, for a recovery copy: the returned work makes
+    // its file's bytes later, on any thread.
+    std::function<QByteArray()> snapshot() const;
 
     const ListRegister& list() const { return list_; }
     RowMarks marksOf(int sheetRow) const;
@@ -50,6 +57,9 @@ public:
 
     // Told a problem the user must read (a damaged or unwritable register).
     std::function<void(const QString& message)> problem;
+    // Asked before writing over a register another program changed since it
+    // was read here; no answer writes nothing.
+    std::function<bool(const QString& question)> askOverwrite;
 
 Q_SIGNALS:
     // The marks of some rows changed without the document changing.

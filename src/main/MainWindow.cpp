@@ -67,6 +67,9 @@ MainWindow::MainWindow(const MainWindowStartup& startup, QWidget* parent)
     undoHistory_ = new UndoHistory(document_, this);
     listRegister_ = new ListRegisterKeeper(document_, *undoHistory_, this);
     listRegister_->problem = [this](const QString& message) { showFailure(message); };
+    listRegister_->askOverwrite = [this](const QString& question) {
+        return prompts_.askYesNo && prompts_.askYesNo(question);
+    };
     model_->setRowMarks([keeper = listRegister_](int sheetRow) { return keeper->marksOf(sheetRow); });
     connect(listRegister_, &ListRegisterKeeper::marksChanged, model_, &RecordSheetModel::marksChanged);
     for (const auto signal : {&RecordDocument::changed, &RecordDocument::historyReset})

@@ -143,7 +143,7 @@ void MainWindow::restoreRecoveryCopy(const QString& copyPath, const QString& ori
     // Locked and stamped as the file is now, like a list just opened: its
     // first save asks nothing unless another program changes it meanwhile.
     holdListFile(QFileInfo::exists(originalPath) ? originalPath : QString());
-    listRegister_->openFor(QFileInfo::exists(originalPath) ? originalPath : QString());
+    listRegister_->restoredFrom(copyPath, QFileInfo::exists(originalPath) ? originalPath : QString());
 }
 
 bool MainWindow::mayOpenLocked(const QString& path, ListLock& lock, bool& readOnly)

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "ListRegisterKeeper.h"
+#include "WorkbookJob.h"
 #include "RecordSheetView.h"
 #include "print/RegisterOptions.h"
 #include "entry/EntryForm.h"
@@ -119,7 +120,7 @@ void MainWindow::connectRegisterToPrints()
         QStringList questions;
         QStringList details;
         if (const auto duplicates = ListPrints::duplicateNumbers(document_.sheet()); !duplicates.empty()) {
-            questions << u"番号が重複している記録があります。"_qs;
+            questions << ListPrints::duplicateNumbersHeading();
             details << ListPrints::duplicateNumbersReport(duplicates);
         }
         if (options.stock.records == LabelStockChoice::Records::Changed) {
@@ -146,6 +147,10 @@ void MainWindow::connectRegisterToPrints()
         return listRegister_->list().cables.nextLabel(registerPlateOf(kind));
     };
     connect(listRegister_, &ListRegisterKeeper::opened, printCommands_, &PrintCommands::proposeStart);
+    spreadsheetOutputs_->made = [this](const WorkbookOutput& output, const QString& path) {
+        if (!output.rows.empty())
+            listRegister_->recordPrint(workbookJob(output, path));
+    };
 }
 
 // A spreadsheet output that reached the user closes the output panel.
@@ -157,14 +162,16 @@ void MainWindow::createTemplateWorkbook()
 
 void MainWindow::createTypeAWorkbook()
 {
-    if (spreadsheetOutputs_->createTypeA(document_.sheet(), document_.settings()))
+    const OutputOptions options = outputOptions();
+    if (spreadsheetOutputs_->createTypeA(document_.sheet(), document_.settings(), {options.leftOut, options.unneeded}))
         toggleOutputPanel();
 }
 
 void MainWindow::createTypeBWorkbook()
 {
     const OutputOptions options = outputOptions();
-    if (spreadsheetOutputs_->createTypeB(document_.sheet(), options.noBoxText, options.size))
+    if (spreadsheetOutputs_->createTypeB(document_.sheet(), options.noBoxText, options.size,
+                                         {options.leftOut, options.unneeded}))
         toggleOutputPanel();
 }
 

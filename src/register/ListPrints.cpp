@@ -113,4 +113,6 @@ QString duplicateNumbersReport(const std::vector<DuplicateNumber>& duplicates)
     return lines.join(u'\n');
 }
 
+QString duplicateNumbersHeading() { return u"番号が重複している記録があります。"_qs; }
+
 } // namespace ListPrints

@@ -47,5 +47,7 @@ struct DuplicateNumber {
 std::vector<DuplicateNumber> duplicateNumbers(const RecordSheet& sheet);
 // "番号 3 が 2 行（3 行目, 7 行目）にあります。" per duplicate, for the question before a print.
 QString duplicateNumbersReport(const std::vector<DuplicateNumber>& duplicates);
+// The line said above that report.
+QString duplicateNumbersHeading();
 
 } // namespace ListPrints

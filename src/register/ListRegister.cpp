@@ -11,6 +11,8 @@ ListRegister ListRegister::open(const QString& listPath, const RecordSheet& shee
 {
     ListRegister opened;
     opened.path = RegisterFile::pathFor(listPath);
+    // Stamped before reading: a change made meanwhile shows as a change.
+    opened.stamp = FileStamp::of(opened.path);
     try {
         opened.cables = RegisterFile::read(opened.path);
     } catch (const Failure& failure) {
@@ -28,5 +30,6 @@ void ListRegister::write()
             throw Failure(u"台帳ファイル \"%1\" を \"%2\" に移せません。"_qs.arg(path, aside));
     }
     RegisterFile::write(path, cables);
+    stamp = FileStamp::of(path);
     problem.reset();
 }

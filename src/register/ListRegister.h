@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CableRegister.h"
+#include "sheet/FileStamp.h"
 
 #include <optional>
 
@@ -14,10 +15,15 @@ struct ListRegister {
     CableRegister cables;
     std::vector<qint64> rowIds; // per record row, index 0 unused
     std::optional<QString> problem;
+    // The file as it was read or last written here.
+    FileStamp stamp;
 
     static ListRegister open(const QString& listPath, const RecordSheet& sheet);
     // Writes the register beside the list (moving a damaged one aside first).
     void write();
+    // Whether another program wrote the register since it was read or
+    // written here: writing now would undo that program's work.
+    bool changedOnDisk() const { return stamp.changedOnDisk(path); }
 
     const CableEntry& cableOfRow(int row) const { return *cables.find(rowIds[size_t(row)]); }
 };

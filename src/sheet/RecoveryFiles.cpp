@@ -26,15 +26,20 @@ QString defaultFolder()
 Copy copyFor(const QString& folder, qint64 pid)
 {
     const QString base = QStringLiteral("%1/tagrio-%2").arg(folder).arg(pid);
-    return {base + QStringLiteral(".kav"), base + QStringLiteral(".json"), {}, pid, {}};
+    return {base + QStringLiteral(".kav"), base + QStringLiteral(".json"), base + QStringLiteral(".tagrio.json"), {},
+            pid, {}};
 }
 
-void write(const Copy& copy, const QString& companyName, const RecordSheet& sheet)
+void write(const Copy& copy, const QString& companyName, const RecordSheet& sheet, const QByteArray& registerJson)
 {
     const QString folder = QFileInfo(copy.recordPath).absolutePath();
     if (!QDir().mkpath(folder))
         throw Failure(FileAccess::cannotCreateMessage(folder, QStringLiteral("フォルダーを作れません。")));
     RecordFile::save(copy.recordPath, companyName, sheet);
+    if (registerJson.isEmpty())
+        QFile::remove(copy.registerPath);
+    else
+        FileWrite::writeAtomically(copy.registerPath, FileWrite::Contents::Output, {registerJson});
     const QJsonObject info{
         // Absolute: the program that restores the copy may start in another folder.
         {QStringLiteral("original"), copy.originalPath.isEmpty() ? QString() : QFileInfo(copy.originalPath).absoluteFilePath()},
@@ -50,6 +55,7 @@ void remove(const Copy& copy)
     // The description first: a record file alone is never offered.
     QFile::remove(copy.infoPath);
     QFile::remove(copy.recordPath);
+    QFile::remove(copy.registerPath);
 }
 
 std::vector<Copy> leftBehind(const QString& folder)

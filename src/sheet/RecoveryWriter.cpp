@@ -64,12 +64,14 @@ void RecoveryWriter::writeOrRemove()
     RecoveryFiles::Copy copy = copy_;
     copy.originalPath = document_.fileName();
     copy.writtenAt = QDateTime::currentDateTime();
+    std::function<QByteArray()> registerJson = registerSnapshot_ ? registerSnapshot_() : nullptr;
     QMetaObject::invokeMethod(
         worker_,
-        [this, copy = std::move(copy), company = document_.companyName(), sheet = document_.sheet()] {
+        [this, copy = std::move(copy), company = document_.companyName(), sheet = document_.sheet(),
+         registerJson = std::move(registerJson)] {
             --waiting_;
             try {
-                RecoveryFiles::write(copy, company, sheet);
+                RecoveryFiles::write(copy, company, sheet, registerJson ? registerJson() : QByteArray());
             } catch (const Failure& failure) {
                 QMetaObject::invokeMethod(this, [this, message = failure.message()] { reportFailure(message); },
                                           Qt::QueuedConnection);

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 class RecordDocument;
 
@@ -28,6 +29,14 @@ public:
     // Removes the copy at once (the user discarded the changes).
     void removeCopy();
 
+    // The list's register, carried by every copy: called on the interface
+    // thread when a copy is taken, it returns the work that turns a snapshot
+    // of the register into its file's bytes on the writer's thread.
+    using RegisterSnapshot = std::function<std::function<QByteArray()>()>;
+    void setRegisterSnapshot(RegisterSnapshot snapshot) { registerSnapshot_ = std::move(snapshot); }
+    // The register changed without the document changing: the copy follows.
+    void registerChanged() { documentChanged(); }
+
 Q_SIGNALS:
     void failed(const QString& message);
     // A copy was written or removed, or writing it failed (for tests and
@@ -40,6 +49,7 @@ private:
     void reportFailure(const QString& message);
 
     const RecordDocument& document_;
+    RegisterSnapshot registerSnapshot_;
     RecoveryFiles::Copy copy_;
     QTimer timer_;
     QThread thread_;

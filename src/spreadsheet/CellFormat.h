@@ -7,7 +7,7 @@
 #include <vector>
 
 // Horizontal alignment by the spreadsheet application's own numbers.
-enum class HorizontalAlignment : std::uint8_t { General = 1, Center = 3, Justify = 6, Distributed = 8 };
+enum class HorizontalAlignment : std::uint8_t { General = 1, Center = 3, Right = 4, Justify = 6, Distributed = 8 };
 
 // Border weight by the application's numbers; None means no line.
 enum class BorderWeight : std::uint8_t { None = 0, Hairline = 1, Thin = 2, Medium = 3 };

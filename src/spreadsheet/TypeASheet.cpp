@@ -43,6 +43,16 @@ void mergedText(Worksheet& sheet, const CellRange& cells, HorizontalAlignment al
     sheet.setValue(cells, text);
 }
 
+// Column B inside the frame's left edge is free on every line; the mark takes
+// its third and fourth lines, one character each.
+void markUnneeded(Worksheet& sheet, int top)
+{
+    const CellRange strip({top + 2, ColB}, {top + 3, ColB});
+    sheet.setHorizontalAlignment(strip, HorizontalAlignment::Center);
+    sheet.setValue(CellAddress{top + 2, ColB}, QStringLiteral("不"));
+    sheet.setValue(CellAddress{top + 3, ColB}, QStringLiteral("要"));
+}
+
 void fillPlate(Worksheet& sheet, int top, const Record& record, TextOrder order, const Settings& settings)
 {
     for (int line = 0; line < 6; ++line)
@@ -92,7 +102,7 @@ void setUpPages(Worksheet& sheet, int pages)
 }
 
 void buildSheet(Worksheet& sheet, TextOrder order, const RecordSheet& records, const Settings& settings, int pages,
-                const ProgressStep& step)
+                const ProgressStep& step, const std::function<bool(int row)>& unneeded)
 {
     sheet.setName(textOrderInfo(order).sheetName);
     setUpPages(sheet, pages);
@@ -119,6 +129,8 @@ void buildSheet(Worksheet& sheet, TextOrder order, const RecordSheet& records, c
         for (int plate = 1; plate <= kPlatesPerPage; ++plate) {
             step();
             fillPlate(sheet, plateTopRow(page, plate), records.recordOrEmpty(recordRow), order, settings);
+            if (unneeded && recordRow <= records.outputRecordCount() && unneeded(recordRow))
+                markUnneeded(sheet, plateTopRow(page, plate));
             ++recordRow;
         }
         // The next page's plates reach no further up than its own rows.
@@ -141,7 +153,8 @@ int plateTopRow(int page, int plate)
 int progressMaximum(int recordCount) { return 21 * pageCount(recordCount) + 54; }
 int progressSteps(int recordCount) { return 21 * pageCount(recordCount) + 60; }
 
-void build(Workbook& workbook, const RecordSheet& records, const Settings& settings, const ProgressStep& step)
+void build(Workbook& workbook, const RecordSheet& records, const Settings& settings, const ProgressStep& step,
+           const std::function<bool(int row)>& unneeded)
 {
     const int pages = pageCount(records.outputRecordCount());
     if (pages == 0)
@@ -149,7 +162,7 @@ void build(Workbook& workbook, const RecordSheet& records, const Settings& setti
     workbook.addSheetsBeyond(2);
     int sheetNumber = 1;
     for (TextOrder order : kSheetOrders)
-        buildSheet(workbook.sheet(sheetNumber++), order, records, settings, pages, step);
+        buildSheet(workbook.sheet(sheetNumber++), order, records, settings, pages, step, unneeded);
 }
 
 } // namespace TypeASheet

@@ -4,6 +4,8 @@
 #include "sheet/RecordSheet.h"
 #include "sheet/SettingsFile.h"
 
+#include <functional>
+
 // Nameplates type A: every record on three sheets, one per text order, six
 // plates to a page block of 51 rows.
 namespace TypeASheet {
@@ -21,7 +23,9 @@ int progressMaximum(int recordCount);
 int progressSteps(int recordCount);
 
 // Builds nothing when the sheet holds no records. Captions f1..f6 come from
-// settings.lines[1..6].
-void build(Workbook& workbook, const RecordSheet& records, const Settings& settings, const ProgressStep& step);
+// settings.lines[1..6]. The plates of the rows `unneeded` holds carry 「不要」
+// down the frame's left strip, beside the captions, as the print draws it.
+void build(Workbook& workbook, const RecordSheet& records, const Settings& settings, const ProgressStep& step,
+           const std::function<bool(int row)>& unneeded = {});
 
 } // namespace TypeASheet

@@ -81,6 +81,14 @@ void fillPlate(Worksheet& sheet, int g, int x, const Record& record, const QStri
     sheet.setValue(dateRow, NameplateTexts::dateLine(record));
 }
 
+// Row g - 1, the band's top row, holds nothing above the plates.
+void markUnneeded(Worksheet& sheet, int g, int x)
+{
+    const CellAddress aboveRightEnd{g - 1, x + 2};
+    sheet.setHorizontalAlignment(aboveRightEnd, HorizontalAlignment::Right);
+    sheet.setValue(aboveRightEnd, QStringLiteral("不要"));
+}
+
 void drawPlateLines(Worksheet& sheet, int g, int x)
 {
     for (const PlateLine& line : kPlateLines)
@@ -113,7 +121,8 @@ void setUpPages(Worksheet& sheet, int printedPages, const Geometry& layout)
 
 // One sheet of pages, laid out from row 1; recordRow runs on across sheets.
 void buildPart(Worksheet& sheet, int part, int pages, int printedPages, const Geometry& layout,
-               const RecordSheet& records, const QString& noBoxText, int& recordRow, const ProgressStep& step)
+               const RecordSheet& records, const QString& noBoxText, int& recordRow, const ProgressStep& step,
+               const std::function<bool(int row)>& unneeded)
 {
     sheet.addColumnPageBreak(layout.columnBreak);
     if (layout.blankInR1)
@@ -141,8 +150,11 @@ void buildPart(Worksheet& sheet, int part, int pages, int printedPages, const Ge
     int g = 2;
     for (int band = 0; band < pages * layout.bandsPerPage; ++band) {
         step();
-        for (int x : kLabelColumns)
+        for (int x : kLabelColumns) {
+            if (unneeded && recordRow <= records.outputRecordCount() && unneeded(recordRow))
+                markUnneeded(sheet, g, x);
             fillPlate(sheet, g, x, records.recordOrEmpty(recordRow++), noBoxText);
+        }
         for (int x : kLabelColumns)
             drawPlateLines(sheet, g, x);
         drawCutLines(sheet, g);
@@ -186,7 +198,7 @@ QString sheetName(int part)
 }
 
 void build(Workbook& workbook, const RecordSheet& records, const QString& noBoxText, PlateSize size,
-           const ProgressStep& step)
+           const ProgressStep& step, const std::function<bool(int row)>& unneeded)
 {
     const int pages = pageCount(records.outputRecordCount());
     if (pages == 0)
@@ -200,7 +212,8 @@ void build(Workbook& workbook, const RecordSheet& records, const QString& noBoxT
         const int pagesHere = std::min(kMaxPagesPerSheet, pages - (part - 1) * kMaxPagesPerSheet);
         const int recordsHere = records.outputRecordCount() - (recordRow - 1);
         const int printedHere = std::min(pagesHere, printedPageCount(recordsHere, size));
-        buildPart(workbook.sheet(part), part, pagesHere, printedHere, layout, records, noBoxText, recordRow, step);
+        buildPart(workbook.sheet(part), part, pagesHere, printedHere, layout, records, noBoxText, recordRow, step,
+                  unneeded);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Nameplates type B: three small plates side by side in bands of five rows,
 // with cut lines, in trunk or branch size.
 namespace TypeBSheet {
@@ -31,8 +33,10 @@ int progressSteps(int recordCount, PlateSize size);
 QString sheetName(int part); // part 1 is "【ケーブル名板】"
 
 // Builds nothing when the sheet holds no records. noBoxText is the entry
-// form's No. box text, written at the head of every plate.
+// form's No. box text, written at the head of every plate. The plates of the
+// rows `unneeded` holds carry 「不要」 above the frame's right end, in the
+// band's free top row, as the print draws it.
 void build(Workbook& workbook, const RecordSheet& records, const QString& noBoxText, PlateSize size,
-           const ProgressStep& step);
+           const ProgressStep& step, const std::function<bool(int row)>& unneeded = {});
 
 } // namespace TypeBSheet

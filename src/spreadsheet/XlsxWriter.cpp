@@ -51,6 +51,7 @@ std::uint8_t alignmentOf(HorizontalAlignment alignment)
     switch (alignment) {
     case HorizontalAlignment::General: return LXW_ALIGN_NONE;
     case HorizontalAlignment::Center: return LXW_ALIGN_CENTER;
+    case HorizontalAlignment::Right: return LXW_ALIGN_RIGHT;
     case HorizontalAlignment::Justify: return LXW_ALIGN_JUSTIFY;
     case HorizontalAlignment::Distributed: return LXW_ALIGN_DISTRIBUTED;
     }

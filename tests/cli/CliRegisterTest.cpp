@@ -166,4 +166,48 @@ TEST(CliRegister, TheNextFreeLabelIsKeptPerStockAndNeverTakenForStart)
     EXPECT_EQ(printers.value(u"printers/PDF/nextLabel/A"_qs).toInt(), 1);
 }
 
+// Numbers two records share are named before anything is made, and the
+// output goes on as before.
+TEST(CliRegister, OutputsNameDuplicateNumbersFirst)
+{
+    ListCopy copy;
+    const QByteArray unique = readFile(copy.list);
+    QByteArray shared = unique;
+    ASSERT_TRUE(shared.contains("\n5,"));
+    writeFile(copy.list, shared.replace("\n5,", "\n3,"));
+    const QString out = copy.dir.filePath(u"out"_qs);
+    for (const QString& command : {u"pdf"_qs, u"xlsx"_qs}) {
+        const CliRun run = CliRun::of({command, u"a"_qs, copy.list, u"-o"_qs, out});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(u"番号が重複している記録があります。\n番号 3 が 2 行（3 行目, 5 行目）にあります。"_qs))
+            << command.toStdString() << ": " << run.err.toStdString();
+    }
+    writeFile(copy.list, unique);
+    EXPECT_FALSE(CliRun::of({u"pdf"_qs, u"a"_qs, copy.list, u"-o"_qs, out}).err.contains(u"重複"_qs));
+}
+
+// A nameplate workbook leaves the removed cable out and is recorded as a
+// workbook job, so its plates count as printed.
+TEST(CliRegister, AWorkbookIsRecordedAsAWorkbookJob)
+{
+    ListCopy copy;
+    for (const auto& [status, records] : {std::pair{u"不要"_qs, u"3"_qs}, {u"撤去済"_qs, u"4"_qs}})
+        ASSERT_EQ(CliRun::of({u"status"_qs, copy.list, u"--set"_qs, status, u"--records"_qs, records}).exitCode, 0);
+    const QString workbook = copy.dir.filePath(u"plates.xlsx"_qs);
+    const CliRun run = CliRun::of({u"xlsx"_qs, u"b-trunk"_qs, copy.list, u"-o"_qs, workbook});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    const QStringList history = linesOf(CliRun::of({u"history"_qs, copy.list}).out);
+    ASSERT_EQ(history.size(), 1 + 7) << history.join(u'\n').toStdString();
+    EXPECT_TRUE(history[0].contains(u"\t幹線\tブック\t"_qs + QFileInfo(workbook).absoluteFilePath())) << history[0].toStdString();
+    EXPECT_FALSE(history.join(u'\n').contains(u"No. 4\t"_qs));
+    const QStringList status = linesOf(CliRun::of({u"status"_qs, copy.list}).out);
+    EXPECT_EQ(status.value(3), u"3\t不要\t未印刷\t印刷済\t未印刷"_qs);
+    EXPECT_EQ(status.value(4), u"4\t撤去済\t未印刷\t未印刷\t未印刷"_qs);
+
+    // A template holds no plates: no job.
+    ASSERT_EQ(CliRun::of({u"xlsx"_qs, u"template"_qs, copy.list, u"-o"_qs, workbook}).exitCode, 0);
+    EXPECT_EQ(linesOf(CliRun::of({u"history"_qs, copy.list}).out).size(), history.size());
+}
+
 } // namespace

@@ -149,7 +149,9 @@ void RecoveryWriterTest::onlyCopiesOfEndedProcessesAreOffered()
     RecoveryFiles::Copy dead = RecoveryFiles::copyFor(folder, endedPid);
     dead.originalPath = u"/home/user/list.kav"_qs;
     dead.writtenAt = QDateTime(QDate(2024, 6, 1), QTime(10, 0));
-    RecoveryFiles::write(dead, u"甲"_qs, sheet);
+    // Its register beside it is no copy of its own, and goes with it.
+    RecoveryFiles::write(dead, u"甲"_qs, sheet, QByteArrayLiteral("{\"format\":1}"));
+    QVERIFY(QFile::exists(dead.registerPath));
     RecoveryFiles::Copy alive = RecoveryFiles::copyFor(folder, QCoreApplication::applicationPid());
     RecoveryFiles::write(alive, u"乙"_qs, sheet);
 
@@ -159,6 +161,7 @@ void RecoveryWriterTest::onlyCopiesOfEndedProcessesAreOffered()
     QCOMPARE(offered[0].originalPath, dead.originalPath);
     QCOMPARE(offered[0].writtenAt, dead.writtenAt);
     RecoveryFiles::remove(offered[0]);
+    QVERIFY(!QFile::exists(dead.registerPath));
     QVERIFY(RecoveryFiles::leftBehind(folder).empty());
     QVERIFY(QFile::exists(alive.recordPath));
 }

@@ -3,6 +3,8 @@
 // printed again after the changes were shown, removed cables left out and
 // unneeded ones marked, and 開始位置 proposed where the last print stopped.
 #include "WindowTestSupport.h"
+#include "../StateTimeout.h"
+#include "main/CrashRecovery.h"
 #include "main/ListRegisterKeeper.h"
 #include "main/UndoHistory.h"
 #include "print/NextLabels.h"
@@ -11,11 +13,13 @@
 #include "print/ui/StockPositionPicture.h"
 #include "register/RegisterFile.h"
 #include "register/ui/PrintHistoryDialog.h"
+#include "sheet/RecoveryFiles.h"
 
 #include <QAction>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QSettings>
 #include <QLineEdit>
@@ -318,6 +322,177 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pdfPath()));
         QCOMPARE(keeper().list().cables.jobs().size(), size_t(1));
         QCOMPARE(tagOf(3), u"変"_qs);
+    }
+
+    // A workbook records a job marked as one, without the removed cable;
+    // like a print's, its record is on disk at once.
+    void aWorkbookIsRecordedAsAWorkbookJob()
+    {
+        openSample();
+        // A stand-in spreadsheet application that takes the workbook and ends.
+        const QString bin = fx->path(u"bin"_qs);
+        QVERIFY(QDir().mkpath(bin));
+        QFile script(bin + u"/libreoffice"_qs);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexit 0\n");
+        script.close();
+        QVERIFY(QFile::setPermissions(bin + u"/libreoffice"_qs, QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+        const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+
+        printTypeA();
+        setStatusOfRows(6, 6, int(CableStatus::Unneeded));
+        setStatusOfRows(7, 7, int(CableStatus::Removed));
+        clickCentre(fx->child<QPushButton>("typeBWorkbookButton"));
+        QVERIFY2(fx->prompts.errors.isEmpty(), qPrintable(fx->prompts.errors.join(u'\n')));
+
+        const CableRegister written = RegisterFile::read(RegisterFile::pathFor(listPath()));
+        QCOMPARE(written.jobs().size(), size_t(2));
+        const PrintJobEntry& job = written.jobs().back();
+        const auto removeWorkbook = qScopeGuard([&job] { QDir(QFileInfo(job.target).path()).removeRecursively(); });
+        QVERIFY(job.workbook);
+        QCOMPARE(job.kind, RegisterPlate::Trunk);
+        QVERIFY(QFile::exists(job.target));
+        QCOMPARE(job.plates.size(), size_t(7));
+        QVERIFY(std::none_of(job.plates.begin(), job.plates.end(), [](const JobPlate& plate) { return plate.number == u"7"_qs; }));
+        QCOMPARE(keeper().list().cables.stateOf(keeper().list().cableOfRow(6), RegisterPlate::Trunk), PrintState::Printed);
+    }
+
+    // The recovery copy carries the register: a status set on a list never
+    // saved comes back with the list, and goes beside it once it is saved.
+    void aRecoveryCopyCarriesTheRegister()
+    {
+        fx = std::make_unique<WindowFixture>();
+        fx->show();
+        const QString folder = fx->path(u"recovery"_qs);
+        CrashRecovery recovery(*fx->window, folder);
+        fx->fillRecords(3);
+        setStatusOfRows(2, 2, int(CableStatus::Unneeded));
+        const RecoveryFiles::Copy copy = RecoveryFiles::copyFor(folder, QCoreApplication::applicationPid());
+        QCOMPARE(RegisterFile::pathFor(copy.recordPath), copy.registerPath);
+        const auto statusOfCopy = [&copy] {
+            try {
+                const CableRegister carried = RegisterFile::read(copy.registerPath);
+                return std::count_if(carried.cables().begin(), carried.cables().end(),
+                                     [](const CableEntry& cable) { return cable.status == CableStatus::Unneeded; });
+            } catch (...) {
+                return std::ptrdiff_t(-1);
+            }
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(statusOfCopy(), std::ptrdiff_t(1), kStateTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy.infoPath), kStateTimeoutMs);
+
+        PromptRecorder prompts;
+        MainWindow restored(fx->startup());
+        restored.setPrompts(prompts.prompts());
+        restored.restoreRecoveryCopy(copy.recordPath, QString());
+        QCOMPARE(restored.listRegister().marksOf(2).tag, u"不"_qs);
+        QCOMPARE(restored.listRegister().marksOf(1).tag, QString());
+
+        prompts.saveAnswer = fx->path(u"restored.kav"_qs);
+        QVERIFY(restored.saveRecordFile());
+        const CableRegister beside = RegisterFile::read(RegisterFile::pathFor(prompts.saveAnswer));
+        QCOMPARE(beside.find(restored.listRegister().list().rowIds[2])->status, CableStatus::Unneeded);
+    }
+
+    // Two programs editing one list: a register the other wrote since it was
+    // read here is never written over without asking.
+    void aRegisterChangedByAnotherProgramIsNotOverwrittenSilently()
+    {
+        openSample();
+        PromptRecorder secondPrompts;
+        secondPrompts.lockedAnswer = LockedListChoice::Edit;
+        MainWindow second(fx->startup());
+        second.setPrompts(secondPrompts.prompts());
+        QVERIFY(second.openFile(listPath()));
+        QCOMPARE(secondPrompts.lockWarnings.size(), 1);
+
+        const QString registerPath = RegisterFile::pathFor(listPath());
+        const auto statusOnDisk = [&](int row) {
+            return RegisterFile::read(registerPath).find(keeper().list().rowIds[size_t(row)])->status;
+        };
+        setStatusOfRows(3, 3, int(CableStatus::Unneeded)); // the first window writes
+        QCOMPARE(statusOnDisk(3), CableStatus::Unneeded);
+
+        ListRegisterKeeper& other = second.listRegister();
+        other.setStatus(4, 4, CableStatus::Planned);
+        QCOMPARE(secondPrompts.questions.size(), 1);
+        QVERIFY2(secondPrompts.questions[0].contains(u"は他のプログラムで変更されています。上書きしますか？"_qs),
+                 qPrintable(secondPrompts.questions[0]));
+        QVERIFY(secondPrompts.questions[0].contains(registerPath));
+        QCOMPARE(statusOnDisk(3), CableStatus::Unneeded); // declined: nothing written
+        QCOMPARE(statusOnDisk(4), CableStatus::InUse);
+
+        secondPrompts.answerYes = true;
+        other.setStatus(5, 5, CableStatus::Planned);
+        QCOMPARE(secondPrompts.questions.size(), 2);
+        QCOMPARE(statusOnDisk(4), CableStatus::Planned);
+        QCOMPARE(statusOnDisk(3), CableStatus::InUse); // the user chose to write over it
+
+        // Written here since: the second window writes on without asking,
+        // and the first is asked in turn.
+        other.setStatus(6, 6, CableStatus::Planned);
+        QCOMPARE(secondPrompts.questions.size(), 2);
+        setStatusOfRows(7, 7, int(CableStatus::Planned));
+        QCOMPARE(fx->prompts.questions.size(), 1);
+    }
+
+    // The record file is the same bytes whatever its register holds, and a
+    // list whose register was deleted opens with every cable unprinted.
+    void theRecordFileIgnoresTheRegister_data()
+    {
+        QTest::addColumn<int>("generated"); // records filled in; 0: the sample
+        QTest::newRow("sample") << 0;
+        QTest::newRow("1,000 records") << 1000;
+    }
+
+    void theRecordFileIgnoresTheRegister()
+    {
+        QFETCH(int, generated);
+        openSample();
+        if (generated > 0) {
+            fx->editSheet([generated](RecordSheet& sheet) {
+                sheet.setRowCount(generated + 1);
+                for (int row = 1; row <= generated; ++row)
+                    sheet.editRow(row) = {QString::number(row), u"盤%1"_qs.arg(row), u"L-%1"_qs.arg(row % 7),
+                                          u"分電盤"_qs, {}, QString::number(row), u"VVF 2.0-3C"_qs};
+                sheet.recordCount = generated;
+            });
+            fx->prompts.saveAnswer = listPath();
+            QVERIFY(fx->window->saveRecordFile());
+        }
+        const auto bytes = [this] {
+            QFile file(listPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        fx->prompts.saveAnswer = listPath();
+        QVERIFY(fx->window->saveRecordFile());
+        const QByteArray withoutRegister = bytes();
+        const QString registerPath = RegisterFile::pathFor(listPath());
+        QVERIFY(!QFile::exists(registerPath));
+
+        setStatusOfRows(2, 2, int(CableStatus::Unneeded));
+        setStatusOfRows(3, 3, int(CableStatus::Removed));
+        ListPrints::Printed printed;
+        printed.target = pdfPath();
+        printed.rows = {1, 2, 4};
+        keeper().recordPrint(printed);
+        QVERIFY(fx->window->saveRecordFile());
+        QVERIFY(RegisterFile::read(registerPath).jobs().size() == 1);
+        QCOMPARE(bytes(), withoutRegister);
+
+        QVERIFY(QFile::remove(registerPath));
+        QVERIFY(fx->window->reopenFile());
+        const ListRegister& list = keeper().list();
+        QCOMPARE(int(list.rowIds.size()), fx->window->document().sheet().outputRecordCount() + 1);
+        for (int row = 1; row < int(list.rowIds.size()); ++row) {
+            const CableEntry& cable = list.cableOfRow(row);
+            QCOMPARE(cable.status, CableStatus::InUse);
+            for (RegisterPlate kind : kRegisterPlates)
+                QCOMPARE(list.cables.stateOf(cable, kind), PrintState::Unprinted);
+        }
+        QVERIFY(fx->prompts.errors.isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,13 +39,23 @@ protected:
         const QString out = folder.filePath(kind + QStringLiteral(".xlsx"));
         QStringList arguments{QStringLiteral("xlsx"), kind};
         if (!recordFile.isEmpty())
-            arguments << kData + recordFile;
+            arguments << localCopy(recordFile);
         arguments << QStringLiteral("-o") << out << QStringLiteral("--settings") << kData + QStringLiteral("kiroku.ggs")
                   << more;
         const CliRun run = runCli(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, out + u'\n');
         return XlsxFile::read(out);
+    }
+
+    // A test file copied into the folder: an output records itself in a
+    // register beside its list, which stays out of the sources.
+    QString localCopy(const QString& name)
+    {
+        const QString copy = folder.filePath(QFileInfo(name).fileName());
+        if (!QFile::exists(copy))
+            QFile::copy(QFileInfo(name).isAbsolute() ? name : kData + name, copy);
+        return copy;
     }
 
     QTemporaryDir folder;
@@ -171,4 +182,29 @@ TEST_F(XlsxCommandTest, WorkbooksOpenInASpreadsheetApplication)
     for (const QString& expected : {QStringLiteral("001"), QStringLiteral("1E3"), QStringLiteral("分電盤"),
                                     QStringLiteral("2023/4/1 / テスト電設"), QStringLiteral("自")})
         EXPECT_TRUE(typeB.contains(expected)) << expected.toStdString();
+}
+
+// The list's register in the written workbook: the removed No. 4 on no plate,
+// the unneeded No. 3 marked beside its plate, right-aligned above a type B frame.
+TEST_F(XlsxCommandTest, TheRegisterLeavesRemovedCablesOutAndMarksUnneededOnes)
+{
+    const QString list = localCopy(QStringLiteral(TAGRIO_SAMPLES "/sample.kav"));
+    for (const auto& [status, records] : {std::pair{u"不要", u"3"}, {u"撤去済", u"4"}}) {
+        ASSERT_EQ(runCli({QStringLiteral("status"), list, QStringLiteral("--set"), QString::fromUtf16(status),
+                          QStringLiteral("--records"), QString::fromUtf16(records)})
+                      .exitCode,
+                  0);
+    }
+    const XlsxFile typeA = written(QStringLiteral("a"), list);
+    const XlsxSheet& standard = typeA.sheet(QStringLiteral("ケーブル名板【 標準 】"));
+    for (const auto& [cell, expected] : {std::pair{"V20", u"No.3"}, {"B22", u"不"}, {"B23", u"要"}, {"V28", u"No.5"},
+                                         {"B30", u""}, {"V55", u"No.8"}})
+        EXPECT_EQ(standard.text(QString::fromLatin1(cell)), QString::fromUtf16(expected)) << cell;
+
+    const XlsxFile typeB = written(QStringLiteral("b-trunk"), list);
+    const XlsxSheet& plates = typeB.sheets.at(0);
+    EXPECT_EQ(plates.text(QStringLiteral("P1")), u"不要");
+    EXPECT_EQ(plates.text(QStringLiteral("F1")), QString());
+    EXPECT_EQ(typeB.styleOf(plates, QStringLiteral("P1")).horizontal, u"right");
+    EXPECT_EQ(plates.text(QStringLiteral("E7")), u"5") << "No. 5 follows No. 3 on the next band";
 }

@@ -16,6 +16,9 @@ public:
     // A damaged register is told on err and the output goes on unrecorded.
     CliRegister(const CliCommandLine& line, const RecordDocument& document, QTextStream& err);
 
+    // Names the numbers two records share on err, before anything is printed
+    // (as the window asks before a print); the output goes on.
+    void warnOfDuplicateNumbers() const;
     // Applies the register and --changed to options.
     void apply(OutputOptions& options) const;
     // The lines of what the plates about to be made change (--changed), for err.

@@ -67,6 +67,7 @@ int runPdf(const CliCommandLine& line, QTextStream& out)
         QTextStream err(stderr);
         CliRegister cliRegister(line, *document, err);
         cliRegister.apply(options);
+        cliRegister.warnOfDuplicateNumbers();
         const auto plates = platesOrFailure(options, document->sheet(), plateKindOf(kind));
         for (const QString& change : cliRegister.changesOf(*plates, options))
             err << change << '\n';

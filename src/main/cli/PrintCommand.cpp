@@ -45,6 +45,7 @@ int runPrint(const CliCommandLine& line, QTextStream& out)
     QTextStream err(stderr);
     CliRegister cliRegister(line, *document, err);
     cliRegister.apply(options);
+    cliRegister.warnOfDuplicateNumbers();
     const auto plates = platesOrFailure(options, document->sheet(), plateKindOf(kind));
     for (const QString& change : cliRegister.changesOf(*plates, options))
         err << change << '\n';

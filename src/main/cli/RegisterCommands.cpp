@@ -36,6 +36,8 @@ void setStatus(const CliCommandLine& line, const RecordDocument& document, ListR
     ListLock lock;
     if (const auto holder = lock.take(line.positional[0]))
         throw Failure(ListLock::warning(*holder) + u"\n台帳 \"%1\" は書き込みませんでした。"_qs.arg(opened.path));
+    if (opened.changedOnDisk()) // written meanwhile: set on what is there now
+        opened = registerOf(line, document);
     const QDate today = line.todayDate();
     for (int row : *rows)
         opened.cables.setStatus(opened.rowIds[size_t(row)], *status, today, line.value(u"note"_qs).value_or(QString()));
@@ -115,6 +117,12 @@ CliRegister::CliRegister(const CliCommandLine& line, const RecordDocument& docum
     list_ = std::move(opened);
 }
 
+void CliRegister::warnOfDuplicateNumbers() const
+{
+    if (const auto duplicates = ListPrints::duplicateNumbers(document_.sheet()); !duplicates.empty())
+        err_ << ListPrints::duplicateNumbersHeading() << '\n' << ListPrints::duplicateNumbersReport(duplicates) << '\n';
+}
+
 void CliRegister::apply(OutputOptions& options) const
 {
     if (!list_)
@@ -139,6 +147,15 @@ void CliRegister::record(const ListPrints::Printed& printed)
     if (const auto holder = lock.take(line_.positional[1])) {
         err_ << ListLock::warning(*holder) << u"\nこの出力は台帳に記録しませんでした。"_qs << '\n';
         return;
+    }
+    // Another program may have written the register while the output was
+    // made: the job goes into the register as it is now, never over it.
+    if (list_->changedOnDisk()) {
+        list_ = ListRegister::open(line_.positional[1], document_.sheet());
+        if (list_->problem) {
+            err_ << *list_->problem << u"\nこの出力は台帳に記録しませんでした。"_qs << '\n';
+            return;
+        }
     }
     ListPrints::record(*list_, document_.sheet(), printed);
     list_->write();

@@ -1,9 +1,13 @@
 // tagrio-cli xlsx: the window's workbook outputs written to a file instead of
 // being handed to the spreadsheet application.
 #include "CliCommandRuns.h"
+#include "CliRegister.h"
+#include "main/WorkbookJob.h"
 #include "sheet/Failure.h"
 #include "spreadsheet/WorkbookOutputs.h"
 #include "spreadsheet/XlsxWriter.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -24,7 +28,16 @@ int runXlsx(const CliCommandLine& line, QTextStream& out)
         : kind == OutputKind::TypeA                                ? WorkbookKind::TypeA
                                                                    : WorkbookKind::TypeB;
     const PlateSize size = kind == OutputKind::TypeBBranch ? PlateSize::Branch : PlateSize::Trunk;
-    const auto made = workbookOutput(workbookKind, document->sheet(), document->settings(), noBoxText, size, today);
+    QTextStream err(stderr);
+    std::optional<CliRegister> cliRegister;
+    OutputOptions options;
+    if (kind != OutputKind::Template) {
+        cliRegister.emplace(line, *document, err);
+        cliRegister->apply(options);
+        cliRegister->warnOfDuplicateNumbers();
+    }
+    const auto made = workbookOutput(workbookKind, document->sheet(), document->settings(), noBoxText, size, today,
+                                     {options.leftOut, options.unneeded});
     if (!made)
         throw Failure(noRecordsMessage());
 
@@ -32,10 +45,10 @@ int runXlsx(const CliCommandLine& line, QTextStream& out)
     XlsxWriter::StreamingWrite file(workbook, output);
     made->build(workbook, [] {});
     file.finish();
+    if (cliRegister)
+        cliRegister->record(workbookJob(*made, QFileInfo(output).absoluteFilePath()));
     out << output << '\n';
-    if (!made->notice.isEmpty()) {
-        QTextStream err(stderr);
+    if (!made->notice.isEmpty())
         err << made->notice << '\n';
-    }
     return 0;
 }

@@ -96,27 +96,33 @@ bool SpreadsheetOutputs::createTemplate(const QString& companyName, const EraDat
     return create(workbookOutput(WorkbookKind::Template, RecordSheet(), captions, {}, PlateSize::Trunk, today));
 }
 
-bool SpreadsheetOutputs::createTypeA(const RecordSheet& records, const Settings& settings)
+bool SpreadsheetOutputs::createTypeA(const RecordSheet& records, const Settings& settings,
+                                     const WorkbookRows& listRows)
 {
-    return create(workbookOutput(WorkbookKind::TypeA, records, settings, {}, PlateSize::Trunk, {}));
+    return create(workbookOutput(WorkbookKind::TypeA, records, settings, {}, PlateSize::Trunk, {}, listRows));
 }
 
-bool SpreadsheetOutputs::createTypeB(const RecordSheet& records, const QString& noBoxText, PlateSize size)
+bool SpreadsheetOutputs::createTypeB(const RecordSheet& records, const QString& noBoxText, PlateSize size,
+                                     const WorkbookRows& listRows)
 {
-    return create(workbookOutput(WorkbookKind::TypeB, records, Settings::defaults(), noBoxText, size, {}));
+    return create(workbookOutput(WorkbookKind::TypeB, records, Settings::defaults(), noBoxText, size, {}, listRows));
 }
 
 bool SpreadsheetOutputs::create(const std::optional<WorkbookOutput>& output)
 {
     if (!output)
         return false;
-    const bool made = run(output->progressMaximum, output->fileName, output->build);
-    if (made && !output->notice.isEmpty())
+    const std::optional<QString> path = run(output->progressMaximum, output->fileName, output->build);
+    if (!path)
+        return false;
+    if (made)
+        made(*output, *path);
+    if (!output->notice.isEmpty())
         messages_(QMessageBox::Information, output->notice);
-    return made;
+    return true;
 }
 
-bool SpreadsheetOutputs::run(int progressMaximum, const QString& fileName, const Build& build)
+std::optional<QString> SpreadsheetOutputs::run(int progressMaximum, const QString& fileName, const Build& build)
 {
     QString failure;
     try {
@@ -130,7 +136,7 @@ bool SpreadsheetOutputs::run(int progressMaximum, const QString& fileName, const
             [&busy] { busy.keepRepainting(); });
         if (!opener_->open(path))
             throw Failure(WorkbookHandOff::cannotOpenMessage(path));
-        return true;
+        return path;
     } catch (const Failure& error) {
         failure = error.message();
     } catch (const std::bad_alloc&) {
@@ -140,5 +146,5 @@ bool SpreadsheetOutputs::run(int progressMaximum, const QString& fileName, const
     }
     // The banner and the bar are already cleared when the message shows.
     messages_(QMessageBox::Critical, failure);
-    return false;
+    return std::nullopt;
 }

@@ -36,18 +36,23 @@ public:
     // The template for entering records by hand: companyName is f0.
     bool createTemplate(const QString& companyName, const EraDate& today);
     // Type A in all three text orders, under the captions in force.
-    bool createTypeA(const RecordSheet& records, const Settings& settings);
+    bool createTypeA(const RecordSheet& records, const Settings& settings, const WorkbookRows& listRows = {});
     // Type B in one size, every plate headed by noBoxText.
-    bool createTypeB(const RecordSheet& records, const QString& noBoxText, PlateSize size);
+    bool createTypeB(const RecordSheet& records, const QString& noBoxText, PlateSize size,
+                     const WorkbookRows& listRows = {});
     // Any of them (see workbookOutput()); none: nothing to make.
     bool create(const std::optional<WorkbookOutput>& output);
 
     // Where messages go; by default a message box over the window.
     void setMessageSink(MessageSink sink) { messages_ = std::move(sink); }
 
+    // Told of each workbook that reached the user and where it was written.
+    std::function<void(const WorkbookOutput& output, const QString& path)> made;
+
 private:
     using Build = std::function<void(Workbook&, const ProgressStep&)>;
-    bool run(int progressMaximum, const QString& fileName, const Build& build);
+    // The workbook's path once it reached the user.
+    std::optional<QString> run(int progressMaximum, const QString& fileName, const Build& build);
 
     QWidget* window_;
     QWidget* banner_;
