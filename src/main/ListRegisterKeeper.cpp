@@ -88,7 +88,15 @@ void ListRegisterKeeper::restoredFrom(const QString& copyPath, const QString& or
         openFor(originalPath);
         return;
     }
-    // The copy's register takes the place of the one beside the original.
+    // The copy's register takes the place of the one beside the original,
+    // keeping any print the original's recorded after the copy was made.
+    if (!originalPath.isEmpty()) {
+        try {
+            restored.cables.takeLaterJobs(RegisterFile::read(RegisterFile::pathFor(originalPath)));
+        } catch (const Failure&) {
+            // A damaged register beside the original has nothing to add.
+        }
+    }
     listPath_ = originalPath;
     writable_ = true;
     list_ = std::move(restored);

@@ -191,6 +191,33 @@ int CableRegister::recordJob(PrintJobEntry job, const std::vector<PlateToRecord>
     return recorded.number;
 }
 
+void CableRegister::takeLaterJobs(const CableRegister& later)
+{
+    const int last = jobs_.empty() ? 0 : jobs_.back().number;
+    for (const PrintJobEntry& job : later.jobs_) {
+        if (job.number <= last)
+            continue;
+        jobs_.push_back(job);
+        for (const JobPlate& plate : job.plates) {
+            CableEntry* entry = find(plate.id);
+            const CableEntry* laterEntry = later.find(plate.id);
+            if (!entry || !laterEntry)
+                continue;
+            const auto& laterPlate = laterEntry->printedAs(job.kind);
+            // A still later job may have replaced this plate: only the last one stands.
+            if (!laterPlate || laterPlate->job != job.number)
+                continue;
+            PrintedPlate taken = *laterPlate;
+            const Record& printedTexts = laterEntry->printedTexts(job.kind);
+            taken.texts = printedTexts == entry->texts ? std::nullopt : std::optional<Record>(printedTexts);
+            entry->printed[size_t(job.kind)] = std::move(taken);
+        }
+        if (!job.workbook)
+            for (const auto& [stock, label] : later.nextLabel_)
+                nextLabel_[stock] = label;
+    }
+}
+
 std::optional<int> CableRegister::nextLabel(const QString& stock) const
 {
     const auto it = nextLabel_.find(stock);

@@ -138,6 +138,10 @@ public:
     // Appends a job with the next number and marks its plates printed.
     // `reprint` gives every plate the reason 再印刷.
     int recordJob(PrintJobEntry job, const std::vector<PlateToRecord>& plates, bool reprint);
+    // Takes the jobs `later` recorded after this register's last one, and the
+    // plates they left on site, so that prints recorded after this register was
+    // copied survive a restore of the copy (the history only ever grows).
+    void takeLaterJobs(const CableRegister& later);
 
     // The next free label of a label stock, kept per stock kind: the stock
     // of each plate kind, under the kind's key.

@@ -46,3 +46,35 @@ TEST(ListPrints, DuplicateNumbersAreFoundWithTheirRows)
 }
 
 } // namespace
+
+namespace {
+
+// A recovery copy made before a print, restored after a crash: the prints the
+// list's own register recorded since stay, with the plates they left on site.
+TEST(ListPrints, PrintsRecordedAfterACopyOutliveItsRestore)
+{
+    ThreeCables cables;
+    ListPrints::record(cables.list, cables.sheet, {RegisterPlate::Trunk, TextOrder::Standard, false, u"a.pdf"_qs, 1, 1, {1, 2}});
+    CableRegister copy = cables.list.cables;
+    cables.edit(2, ColCableType, u"VVF 3C"_qs);
+    ListPrints::record(cables.list, cables.sheet, {RegisterPlate::Trunk, TextOrder::Standard, false, u"b.pdf"_qs, 5, 1, {2, 3}});
+    ListPrints::record(cables.list, cables.sheet, {RegisterPlate::Trunk, TextOrder::Standard, false, u"c.pdf"_qs, 7, 1, {3}, false, 8});
+
+    copy.takeLaterJobs(cables.list.cables);
+    ASSERT_EQ(copy.jobs().size(), 3u);
+    EXPECT_EQ(copy.jobs()[2].target, u"c.pdf"_qs);
+    const qint64 two = cables.list.rowIds[2];
+    const qint64 three = cables.list.rowIds[3];
+    EXPECT_EQ(copy.find(two)->printedAs(RegisterPlate::Trunk)->job, 2);
+    EXPECT_EQ(copy.find(three)->printedAs(RegisterPlate::Trunk)->job, 3);
+    // The copy still holds the old texts of No. 2; its plate says what was printed.
+    EXPECT_EQ(copy.find(two)->texts[ColCableType], u"VVF 2C"_qs);
+    EXPECT_EQ(copy.find(two)->printedTexts(RegisterPlate::Trunk)[ColCableType], u"VVF 3C"_qs);
+    EXPECT_EQ(copy.nextLabel(RegisterPlate::Trunk), 8);
+
+    // Taking again adds nothing: the copy has them all now.
+    copy.takeLaterJobs(cables.list.cables);
+    EXPECT_EQ(copy.jobs().size(), 3u);
+}
+
+} // namespace
