@@ -28,7 +28,9 @@ bool holdsTextBesides(const TableRow& row, const std::vector<int>& recordColumnO
 {
     for (size_t c = 0; c < row.cells.size(); ++c) {
         const int target = recordColumnAt(recordColumnOf, c);
-        if (target >= 0 && !row.cells[c].isEmpty() && std::find(besides.begin(), besides.end(), target) == besides.end())
+        // Blanks and line breaks alone become no text in a record.
+        if (target >= 0 && !row.cells[c].trimmed().isEmpty()
+            && std::find(besides.begin(), besides.end(), target) == besides.end())
             return true;
     }
     return false;
@@ -114,7 +116,7 @@ QString reason(Kind kind)
     case Kind::RepeatedHeading:
         return QStringLiteral("見出しの繰り返し");
     case Kind::TemplateDefaults:
-        return QStringLiteral("帳票の既定値だけの行");
+        return QStringLiteral("入力用帳票の既定値・注記");
     }
     return {};
 }
@@ -132,6 +134,8 @@ std::vector<Kind> kindsOf(const ImportedTable& table, size_t first, const std::v
             kind = Kind::RepeatedHeading;
         else if (isTotals(row))
             kind = Kind::Totals;
+        else if (entrySheet && isEntrySheetNote(row))
+            kind = Kind::TemplateDefaults;
         else if (isRemark(row))
             kind = Kind::Remark;
         else if (isGroupHeading(row, recordColumnOf))

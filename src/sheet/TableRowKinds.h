@@ -18,7 +18,7 @@ enum class Kind {
     GroupHeading,     // one text alone, in the No. column or marked ■【 ...
     Totals,           // a cell reads 合計, 小計, 計 or 総計
     RepeatedHeading,  // the headings again
-    TemplateDefaults, // the entry sheet's first row with only its pre-filled date, company and year
+    TemplateDefaults, // the entry sheet's notes, and its first row with only its pre-filled date, company and year
 };
 
 // Why a row is left out, as the user reads it; empty for a record.

@@ -137,13 +137,18 @@ void TableImport::proposeColumns()
         if (named[c] >= 0)
             claimed[static_cast<size_t>(named[c])] = true;
     }
-    // A column without a heading keeps its place as long as no heading
-    // claimed that record column ("No." over A and blanks beside it).
+    // A column without a heading that holds texts keeps its place as long as
+    // no heading claimed that record column ("No." over A and blanks beside it).
+    std::vector<bool> holdsText(static_cast<size_t>(count), false);
+    for (size_t r = firstRowBelowHeading(); r < table().rows.size(); ++r) {
+        const std::vector<QString>& cells = table().rows[r].cells;
+        for (size_t c = 0; c < cells.size(); ++c)
+            holdsText[c] = holdsText[c] || !cells[c].isEmpty();
+    }
     for (int c = 0; c < std::min(count, kColumnCount); ++c) {
-        if (heading.size() <= static_cast<size_t>(c) || heading[static_cast<size_t>(c)].isEmpty()) {
-            if (!claimed[static_cast<size_t>(c)])
-                choices_.recordColumnOf[static_cast<size_t>(c)] = c;
-        }
+        const size_t at = static_cast<size_t>(c);
+        if ((heading.size() <= at || heading[at].isEmpty()) && holdsText[at] && !claimed[at])
+            choices_.recordColumnOf[at] = c;
     }
 }
 
@@ -218,11 +223,11 @@ QString TableImport::columnWarning(int tableColumn) const
     QStringList sources;
     for (size_t c = 0; c < columns.size(); ++c) {
         if (columns[c] == target)
-            sources << letterOf(static_cast<int>(c)) + QStringLiteral(" 列");
+            sources << letterOf(static_cast<int>(c));
     }
     if (sources.size() > 1) {
-        return QStringLiteral("%1 には %2 をこの順に空白でつないで入れます。")
-            .arg(recordHeading(target), sources.join(QStringLiteral("と")));
+        return QStringLiteral("%1 には %2をこの順に空白でつないで入れます。")
+            .arg(recordHeading(target), sources.join(QStringLiteral(" 列と ")) + QStringLiteral(" 列"));
     }
     const QString heading = headingOf(tableColumn);
     if (TableHeadings::isAmbiguous(heading)) {
@@ -317,6 +322,7 @@ TableImport::Result TableImport::result() const
         }
         const QString number = QString::number(result.records.size() + 1);
         renumbered = renumbered || (numbered && record[ColNumber] != number);
+        record[ColNumber] = number;
         std::sort(brokenColumns.begin(), brokenColumns.end());
         brokenColumns.erase(std::unique(brokenColumns.begin(), brokenColumns.end()), brokenColumns.end());
         for (const int column : brokenColumns) {
