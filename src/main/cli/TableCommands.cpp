@@ -82,7 +82,7 @@ void chooseColumns(TableImport& import, const QString& list)
     for (int c = 0; c < count; ++c) {
         const QString name = names[c].trimmed();
         if (name != u"-" && TableHeadings::candidatesFor(name).empty()) {
-            refuse(QStringLiteral("--columns: %1 に当てる「%2」は記録の列の名前ではありません（No.、(自) NAME-1 … ｹｰﾌﾞﾙ製造年、または -）。")
+            refuse(QStringLiteral("--columns: %1に当てる「%2」は記録の列の名前ではありません（No.、(自) NAME-1 … ｹｰﾌﾞﾙ製造年、または -）。")
                        .arg(columnName(import, c), name));
         }
         headings.push_back(name == u"-" ? QString() : name);
