@@ -56,12 +56,9 @@ MainWindowPrompts MainWindowPrompts::dialogs(QWidget* parent)
                                                             QFileDialog::DontConfirmOverwrite);
         return chosen.isEmpty() ? chosen : DocumentFiles::withFilterSuffix(chosen, selectedFilter);
     };
-    prompts.confirmImport = [owner](const ImportedTable& table, const std::optional<CsvTable::TextFormat>& format)
-        -> std::optional<TableLayout> {
-        ImportPreviewDialog dialog(table, format, owner);
-        if (dialog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return dialog.layout();
+    prompts.confirmImport = [owner](TableImport& import, const std::optional<CsvTable::TextFormat>& format) {
+        ImportPreviewDialog dialog(import, format, owner);
+        return dialog.exec() == QDialog::Accepted;
     };
     // Read-only first, as office suites offer it: the safe answer is the one Enter gives.
     prompts.askLockedList = [owner](const QString& warning) {

@@ -6,13 +6,6 @@
 #include <numeric>
 #include <set>
 
-namespace {
-
-struct NumberRange {
-    int first = 0;
-    int last = 0;
-};
-
 std::optional<std::vector<NumberRange>> parseRanges(const QString& list)
 {
     // NFKC turns full-width digits, commas and hyphens into ASCII ones.
@@ -32,7 +25,6 @@ std::optional<std::vector<NumberRange>> parseRanges(const QString& list)
     return ranges;
 }
 
-} // namespace
 
 std::optional<std::vector<int>> rowsOfRecordList(const RecordSheet& sheet, const QString& list)
 {

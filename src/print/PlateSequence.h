@@ -19,6 +19,14 @@ struct PlateSelection {
     bool isDefault() const { return startPosition == 1 && !rows && copies == 1; }
 };
 
+// A list of numbers and ranges ("1,3-5", full-width digits too), as the
+// user writes it; none when it cannot be read.
+struct NumberRange {
+    int first = 0;
+    int last = 0;
+};
+std::optional<std::vector<NumberRange>> parseRanges(const QString& list);
+
 // The sheet rows whose No. texts a list such as "3-7,12" names, in the list's
 // order, each once; a range takes every numbered record between its ends.
 // Full-width digits and commas are read like their ASCII forms. None when the

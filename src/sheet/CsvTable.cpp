@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 #include <vector>
 
 namespace CsvTable {
 namespace {
+
+constexpr std::array<char16_t, 3> kSeparators = {u',', u';', u'\t'};
 
 struct DecodedText {
     QString text;
@@ -92,7 +95,6 @@ void checkIsText(const DecodedText& decoded, const QString& path)
 QChar detectSeparator(QStringView text)
 {
     constexpr int kLinesLooked = 10;
-    constexpr std::array<char16_t, 3> kCandidates = {u',', u';', u'\t'};
     std::vector<std::array<int, 3>> counts(1);
     bool quoted = false;
     for (qsizetype i = 0; i < text.size() && counts.size() <= kLinesLooked; ++i) {
@@ -104,13 +106,13 @@ QChar detectSeparator(QStringView text)
         } else if (c == u'\n' || (c == u'\r' && !(i + 1 < text.size() && text[i + 1] == u'\n'))) {
             counts.emplace_back();
         } else {
-            for (size_t k = 0; k < kCandidates.size(); ++k)
-                counts.back()[k] += c == kCandidates[k] ? 1 : 0;
+            for (size_t k = 0; k < kSeparators.size(); ++k)
+                counts.back()[k] += c == kSeparators[k] ? 1 : 0;
         }
     }
     QChar best = u',';
     std::pair<qsizetype, int> bestScore{0, 0}; // lines split like the first, cells in the first
-    for (size_t k = 0; k < kCandidates.size(); ++k) {
+    for (size_t k = 0; k < kSeparators.size(); ++k) {
         const int first = counts.front()[k];
         if (first == 0)
             continue;
@@ -118,7 +120,7 @@ QChar detectSeparator(QStringView text)
         const std::pair<qsizetype, int> score{alike, first};
         if (score > bestScore) {
             bestScore = score;
-            best = kCandidates[k];
+            best = kSeparators[k];
         }
     }
     return best;
@@ -160,6 +162,103 @@ bool needsQuotes(const QString& cell)
     return cell.front().isSpace() || cell.back().isSpace();
 }
 
+QString separatorName(QChar separator)
+{
+    if (separator == u';')
+        return QStringLiteral("セミコロン");
+    if (separator == u'\t')
+        return QStringLiteral("タブ");
+    return QStringLiteral("カンマ");
+}
+
+// Reads the text one row at a time (RFC 4180 quoting: a quote that opens a
+// cell quotes up to the next lone quote, line breaks included). A quote left
+// open to the end, or text right after a closing quote, would run rows into
+// one another: either refuses the file, naming the line where it began.
+class RecordReader {
+public:
+    struct Position {
+        qsizetype index = 0;
+        qint64 line = 1;
+    };
+
+    RecordReader(const QString& text, const QString& path) : text_(text), path_(path) {}
+
+    bool atEnd() const { return at_.index >= text_.size(); }
+    Position position() const { return at_; }
+    void rewind(Position position) { at_ = position; }
+    // Whether the last row read was one cell in quotes.
+    bool lastWasQuoted() const { return lastQuoted_; }
+
+    std::vector<QString> read(QChar separator)
+    {
+        std::vector<QString> cells(1);
+        bool cellBegun = false;
+        lastQuoted_ = false;
+        const qsizetype size = text_.size();
+        while (at_.index < size) {
+            const QChar c = text_[at_.index];
+            if (c == u'"' && !cellBegun) {
+                readQuoted(cells.back());
+                cellBegun = true;
+                lastQuoted_ = cells.size() == 1;
+                continue;
+            }
+            ++at_.index;
+            if (c == separator) {
+                cells.emplace_back();
+                cellBegun = false;
+                lastQuoted_ = false;
+            } else if (c == u'\r' || c == u'\n') {
+                if (c == u'\r' && at_.index < size && text_[at_.index] == u'\n')
+                    ++at_.index;
+                ++at_.line;
+                return cells;
+            } else {
+                cells.back() += c;
+                cellBegun = true;
+            }
+        }
+        return cells;
+    }
+
+private:
+    void readQuoted(QString& cell)
+    {
+        const qint64 openedOn = at_.line;
+        const qsizetype size = text_.size();
+        ++at_.index; // the opening quote
+        while (at_.index < size) {
+            const QChar c = text_[at_.index++];
+            if (c == u'"') {
+                if (at_.index < size && text_[at_.index] == u'"') {
+                    cell += u'"';
+                    ++at_.index;
+                    continue;
+                }
+                const QChar next = at_.index < size ? text_[at_.index] : QChar(u'\n');
+                if (next != u'\r' && next != u'\n' && !QStringView(kSeparators.data(), kSeparators.size()).contains(next))
+                    fail(openedOn, QStringLiteral("%1 行目の引用符（\"）で囲んだセルのあとに、区切りのない文字があります。"));
+                return;
+            }
+            if (c == u'\n' || (c == u'\r' && !(at_.index < size && text_[at_.index] == u'\n')))
+                ++at_.line;
+            cell += c;
+        }
+        fail(openedOn, QStringLiteral("%1 行目の引用符（\"）が閉じていません。"));
+    }
+
+    [[noreturn]] void fail(qint64 line, const QString& reason) const
+    {
+        throw Failure(FileAccess::cannotOpenMessage(path_, reason.arg(line)));
+    }
+
+    const QString& text_;
+    const QString& path_;
+    Position at_;
+    bool lastQuoted_ = false;
+};
+
 } // namespace
 
 ImportedTable parse(const QByteArray& bytes, const QString& path)
@@ -170,46 +269,34 @@ ImportedTable parse(const QByteArray& bytes, const QString& path)
     const QChar separator = detectSeparator(text);
 
     TableCollector collector;
-    qint64 row = 0;
-    qint64 column = 0;
-    QString cell;
-    bool quoted = false;     // inside the quoted part of the cell
-    bool cellBegun = false;  // the cell has had a character or its opening quote
-    bool rowHasText = false; // the current row has begun (a final line break makes no extra row)
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c != u'"')
-                cell += c;
-            else if (i + 1 < size && text[i + 1] == u'"')
-                cell += text[++i];
-            else
-                quoted = false;
-            continue;
+    RecordReader reader(text, path);
+    // Rows split by another separator than the file's, by that separator: lines
+    // where each one was found.
+    std::map<QChar, QStringList> otherSeparatorLines;
+    for (qint64 row = 0; !reader.atEnd(); ++row) {
+        const RecordReader::Position start = reader.position();
+        std::vector<QString> cells = reader.read(separator);
+        // A row pasted from another program may keep its own separator: it is
+        // split by that one rather than taken as one cell.
+        if (cells.size() == 1 && !reader.lastWasQuoted()) {
+            for (const char16_t other : kSeparators) {
+                if (other == separator || !cells.front().contains(other))
+                    continue;
+                otherSeparatorLines[other] << QString::number(start.line);
+                reader.rewind(start);
+                cells = reader.read(other);
+                break;
+            }
         }
-        rowHasText = true;
-        if (c == u'"' && !cellBegun) {
-            quoted = true; // only a quote that opens a cell quotes; others are text
-            cellBegun = true;
-        } else if (c == separator) {
-            collector.put(row, column++, withoutFormulaGuard(std::exchange(cell, {})));
-            cellBegun = false;
-        } else if (c == u'\r' || c == u'\n') {
-            collector.put(row++, column, withoutFormulaGuard(std::exchange(cell, {})));
-            column = 0;
-            cellBegun = false;
-            rowHasText = false;
-            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
-                ++i;
-        } else {
-            cell += c;
-            cellBegun = true;
-        }
+        for (size_t column = 0; column < cells.size(); ++column)
+            collector.put(row, static_cast<qint64>(column), withoutFormulaGuard(std::move(cells[column])));
     }
-    if (rowHasText)
-        collector.put(row, column, withoutFormulaGuard(std::move(cell)));
-    return collector.finish();
+    ImportedTable table = collector.finish();
+    for (const auto& [other, lines] : otherSeparatorLines) {
+        table.notes << QStringLiteral("%1 行目は%2でなく%3で区切られていたので、%3で分けて読みました。")
+                           .arg(lines.join(QStringLiteral("、")), separatorName(separator), separatorName(other));
+    }
+    return table;
 }
 
 TextFormat formatOf(const QByteArray& bytes, const QString& path)

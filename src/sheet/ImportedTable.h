@@ -5,82 +5,70 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <optional>
+#include <map>
 #include <vector>
 
-// Which record column each table column fills, and where the heading row is.
-struct TableLayout {
-    static constexpr int kSkip = -1;
-    // The index in ImportedTable::rows of the heading row; none without one.
-    std::optional<size_t> headingRow;
-    // Table column (A = 0) → record column, or kSkip.
-    std::array<int, kColumnCount> recordColumnOf{};
+// A table may be this wide; a cell further right refuses the file (a
+// spreadsheet's stray value far to the right is no cable list column).
+inline constexpr int kMaxTableColumns = 128;
 
-    // Columns A to K as the record columns 0 to 10, no heading row.
-    static TableLayout plain();
-    friend bool operator==(const TableLayout&, const TableLayout&) = default;
+// One row of a table that holds text: its number as the spreadsheet shows it
+// (from 1) and its cells from column A up to its last cell that holds text.
+struct TableRow {
+    qint64 number = 0;
+    std::vector<QString> cells;
+
+    // Empty past the row's last cell.
+    const QString& cell(int column) const;
+    friend bool operator==(const TableRow&, const TableRow&) = default;
 };
 
-// The cells of a table file (.xlsx or .csv) as they stand: one Record per
-// table row, table columns A to K in record columns 0 to 10 (layout tells
-// what they mean).
+// The cells of one sheet of a table file (.xlsx or .csv) as they stand: the
+// rows that hold text, in order, any width up to kMaxTableColumns.
 struct ImportedTable {
-    std::vector<Record> rows;
-    // Things the user should hear about although the file was read (cells
-    // that had to be left out); empty when everything was taken.
+    std::vector<TableRow> rows;
+    // Things the user should hear about although the file was read; empty
+    // when everything was taken as it stood.
     QStringList notes;
-    // Chosen by the user or the command line; detected when none.
-    std::optional<TableLayout> layout;
+
+    // Columns from A to the rightmost one holding text.
+    int columnCount() const;
 };
 
-// Gathers a table's cells in any order while a reader walks its file, keeps
-// the first eleven columns, and refuses a table longer than the record sheet
-// may grow.
+// A sheet of a workbook; a text table is one sheet without a name.
+struct TableSheet {
+    QString name;
+    bool hidden = false;
+    ImportedTable table;
+};
+
+// Every sheet of a table file in the workbook's order, and the one the
+// workbook was saved on.
+struct TableBook {
+    std::vector<TableSheet> sheets;
+    size_t activeSheet = 0;
+};
+
+// Gathers a table's cells in any order while a reader walks its file.
+// Refuses a table with more rows holding text than the record sheet may
+// grow to, or a cell past kMaxTableColumns: the Failure's reason is for
+// TableFile, which names the file.
 class TableCollector {
 public:
-    // row and column count from 0; readers go through the rows in order. An
-    // empty text is no cell, so blank rows at the end never make rows (blank
-    // but formatted rows are common). Throws Failure for a row at or past
-    // kMaxRowCount.
+    // row and column count from 0. An empty text is no cell (blank but
+    // formatted rows are common), but it clears a cell put before.
     void put(qint64 row, qint64 column, QString text);
     ImportedTable finish();
 
 private:
-    std::vector<Record> rows_;
-    qint64 rowsWithDroppedCells_ = 0;
-    qint64 lastRowWithDroppedCells_ = -1;
+    std::map<qint64, std::vector<QString>> rows_;
 };
 
 namespace TableRows {
 
-// The heading row among the first non-blank rows (one whose texts are column
-// headings, see TableHeadings) and the columns by their headings; without one
-// TableLayout::plain().
-TableLayout detectLayout(const std::vector<Record>& rows);
-
-// A layout from the record column named for each table column, A first: a
-// heading text (any spelling TableHeadings knows) or "-" for a column to
-// leave out; columns past the list are left out. No heading row. Returns the
-// names no record column answers to in unknown (then the layout is unusable).
-TableLayout layoutByHeadings(const QStringList& headings, QStringList& unknown);
-
-// The records a table holds under a layout, in the file's order and numbered
-// 1..n: every row below the heading that holds text other than its number,
-// except the entry sheet template's pre-printed numbers, notes and date
-// defaults. notes says what the user should know (no heading found, the
-// file's numbers replaced, rows above the heading left out).
-struct Records {
-    std::vector<Record> rows;
-    QStringList notes;
-};
-Records take(const ImportedTable& table, const TableLayout& layout);
-
-// Replaces the sheet with the table's records (take, under table.layout or
-// the detected one) and returns the notes for the user, the table's own
-// first. Throws Failure, leaving the sheet as it was, when the records do not
-// fit in kMaxRowCount sheet rows.
-QStringList toSheet(const ImportedTable& table, RecordSheet& sheet);
+// Replaces the sheet with the records, numbered as they come. Throws Failure,
+// leaving the sheet as it was, when they do not fit in kMaxRowCount sheet rows.
+void toSheet(std::vector<Record> records, RecordSheet& sheet);
 
 // Drops the rows at the end whose cells are all empty.
 void dropEmptyRowsAtEnd(std::vector<Record>& rows);

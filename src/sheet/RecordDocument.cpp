@@ -50,10 +50,10 @@ void RecordDocument::save(const QString& chosenPath)
     markSaved();
 }
 
-QStringList RecordDocument::importTable(const ImportedTable& table, const QString& sourcePath)
+void RecordDocument::importRecords(std::vector<Record> records, const QString& sourcePath)
 {
     RecordSheet imported;
-    const QStringList notes = TableRows::toSheet(table, imported);
+    TableRows::toSheet(std::move(records), imported);
     const QFileInfo source(sourcePath);
     fileName_ = source.dir().filePath(source.completeBaseName() + QStringLiteral(".kav"));
     sheet_ = RecordSheet();
@@ -61,7 +61,6 @@ QStringList RecordDocument::importTable(const ImportedTable& table, const QStrin
     sheet_ = std::move(imported);
     contentChanged();
     Q_EMIT historyReset(); // a new list: nothing before it to undo back to
-    return notes;
 }
 
 void RecordDocument::startNewList()

@@ -47,14 +47,14 @@ public:
     // Saves under RecordFile::targetPath(chosenPath). The file name becomes
     // chosenPath even when the write fails (throws Failure).
     void save(const QString& chosenPath);
-    // Takes a table file's rows (read from sourcePath) as the list, as if
-    // pasted into an empty sheet; the company name stays. The file name
+    // Takes the records of a table file (read from sourcePath) as the list,
+    // numbered 1..n; the company name stays. The file name
     // becomes sourcePath's name with ".kav", so the next save proposes the
     // record file beside the table rather than overwriting the table. The
     // empty list counts as the last saved state: any imported record is
-    // unsaved. Returns the table's notes. A table that does not fit throws
-    // Failure and leaves the document as it was.
-    QStringList importTable(const ImportedTable& table, const QString& sourcePath);
+    // unsaved. Records that do not fit throw Failure and leave the document
+    // as it was.
+    void importRecords(std::vector<Record> records, const QString& sourcePath);
     // Empties the list and takes the settings' company name; nothing unsaved.
     void startNewList();
     // Takes a recovery copy of the list (throws Failure when it cannot be

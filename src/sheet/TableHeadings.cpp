@@ -1,45 +1,40 @@
 #include "TableHeadings.h"
 
+#include "TableHeadingWords.h"
+
 #include <QHash>
 
 #include <algorithm>
-#include <initializer_list>
+#include <stdexcept>
 
 namespace TableHeadings {
 namespace {
 
-struct Synonyms {
+struct Meaning {
     std::vector<int> columns;
-    std::initializer_list<const char16_t*> words;
+    bool ambiguous = false;
 };
 
 // Folded spellings (see fold) of each column's headings.
-const QHash<QString, std::vector<int>>& headingTable()
+const QHash<QString, Meaning>& headingTable()
 {
-    static const QHash<QString, std::vector<int>> table = [] {
-        const Synonyms synonyms[] = {
-            {{ColNumber}, {u"no", u"番号", u"連番", u"通し番号", u"#"}},
-            {{ColFrom1, ColFrom2}, {u"自", u"from", u"起点", u"発"}},
-            {{ColFrom1}, {u"自name1", u"自1", u"from1", u"起点1"}},
-            {{ColFrom2}, {u"自name2", u"自2", u"from2", u"起点2"}},
-            {{ColTo1, ColTo2}, {u"至", u"to", u"行き先", u"行先", u"終点"}},
-            {{ColTo1}, {u"至name1", u"至1", u"to1", u"行き先1", u"行先1", u"終点1"}},
-            {{ColTo2}, {u"至name2", u"至2", u"to2", u"行き先2", u"行先2", u"終点2"}},
-            {{ColCircuit}, {u"回路番号", u"回路", u"回路no", u"circuit", u"circuitno"}},
-            {{ColCableType}, {u"ケーブル種類", u"種類", u"ケーブル", u"ケーブル種別", u"種別", u"cabletype", u"type"}},
-            {{ColPurpose}, {u"用途", u"purpose"}},
-            {{ColConstructionDate}, {u"施行年月日", u"施工年月日", u"施工日", u"施行日", u"年月日", u"日付", u"date"}},
-            {{ColConstructor}, {u"施行者名", u"施工者名", u"施工者", u"施行者", u"施工会社", u"constructor"}},
-            {{ColManufactureYear}, {u"製造年", u"製造年月", u"製造年度", u"year"}},
+    static const QHash<QString, Meaning> table = [] {
+        QHash<QString, Meaning> result;
+        const auto add = [&](const QString& word, const Meaning& meaning) {
+            const QString key = fold(word);
+            const auto known = result.constFind(key);
+            // Two entries for one word would make the table's order decide.
+            if (known != result.constEnd() && known->columns != meaning.columns)
+                throw std::logic_error("TableHeadingWords: a word stands in two entries: " + word.toStdString());
+            result.insert(key, meaning);
         };
-        QHash<QString, std::vector<int>> result;
-        for (const Synonyms& s : synonyms) {
-            for (const char16_t* word : s.words)
-                result.insert(fold(QString::fromUtf16(word)), s.columns);
-        }
         // The record sheet's own headings always name their own column.
         for (int column = 0; column < kColumnCount; ++column)
-            result.insert(fold(RecordSheet::headerTexts()[static_cast<size_t>(column)]), {column});
+            add(RecordSheet::headerTexts()[static_cast<size_t>(column)], {{column}});
+        for (const TableHeadingWords::Entry& entry : TableHeadingWords::entries()) {
+            for (const char16_t* word : entry.words)
+                add(QString::fromUtf16(word), {std::vector<int>(entry.columns), entry.ambiguous});
+        }
         return result;
     }();
     return table;
@@ -48,7 +43,7 @@ const QHash<QString, std::vector<int>>& headingTable()
 bool isLeftOut(QChar c)
 {
     // Not the katakana long-vowel mark ー, which is part of words (ケーブル).
-    static const QString marks = QStringLiteral("()[]{}【】「」<>.-_‐−―・:");
+    static const QString marks = QStringLiteral("()[]{}【】「」<>〈〉《》.-_‐−―・:/");
     return c.isSpace() || marks.contains(c);
 }
 
@@ -70,23 +65,42 @@ QString fold(QStringView heading)
 
 std::vector<int> candidatesFor(QStringView heading)
 {
-    return headingTable().value(fold(heading));
+    if (heading.isEmpty())
+        return {};
+    return headingTable().value(fold(heading)).columns;
 }
 
-std::vector<int> recordColumnsOf(const Record& row)
+bool isAmbiguous(QStringView heading)
 {
-    std::vector<int> result(row.size(), -1);
+    return !heading.isEmpty() && headingTable().value(fold(heading)).ambiguous;
+}
+
+std::vector<int> recordColumnsOf(const std::vector<QString>& headings)
+{
+    std::vector<int> result(headings.size(), kNoColumn);
     std::array<bool, kColumnCount> claimed{};
-    for (size_t column = 0; column < row.size(); ++column) {
-        for (const int candidate : candidatesFor(row[column])) {
-            if (!claimed[static_cast<size_t>(candidate)]) {
-                claimed[static_cast<size_t>(candidate)] = true;
-                result[column] = candidate;
-                break;
-            }
+    // Headings that name one column exactly claim first, so that an ambiguous
+    // 盤名 left of 自 takes the other end rather than 自's column.
+    for (const bool ambiguousPass : {false, true}) {
+        for (size_t column = 0; column < headings.size(); ++column) {
+            if (isAmbiguous(headings[column]) != ambiguousPass)
+                continue;
+            const std::vector<int> candidates = candidatesFor(headings[column]);
+            if (candidates.empty())
+                continue;
+            const auto free = std::find_if(candidates.begin(), candidates.end(),
+                                           [&](int c) { return !claimed[static_cast<size_t>(c)]; });
+            const int chosen = free == candidates.end() ? candidates.back() : *free;
+            claimed[static_cast<size_t>(chosen)] = true;
+            result[column] = chosen;
         }
     }
     return result;
+}
+
+int headingCount(const std::vector<QString>& cells)
+{
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const QString& cell) { return !candidatesFor(cell).empty(); }));
 }
 
 } // namespace TableHeadings

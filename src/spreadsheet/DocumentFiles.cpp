@@ -107,14 +107,17 @@ std::optional<QStringList> openConfirmed(RecordDocument& document, const QString
         document.open(path);
         return QStringList();
     }
-    ImportedTable table = TableFile::read(path);
-    if (confirm) {
-        const std::optional<TableLayout> layout = confirm(table, TableFile::textFormatOf(path));
-        if (!layout)
-            return std::nullopt;
-        table.layout = layout;
-    }
-    return document.importTable(table, path);
+    TableImport import(TableFile::read(path));
+    // A lone table with nothing to take is refused before anything is shown;
+    // in a workbook another sheet may hold the list.
+    if (!confirm || import.book().sheets.size() == 1)
+        import.requireRecords(path);
+    if (confirm && !confirm(import, TableFile::textFormatOf(path)))
+        return std::nullopt;
+    import.requireRecords(path);
+    TableImport::Result result = import.result();
+    document.importRecords(std::move(result.records), path);
+    return result.notes;
 }
 
 bool isTablePath(const QString& path)

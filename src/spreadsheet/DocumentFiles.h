@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheet/CsvTable.h"
+#include "TableImport.h"
 #include "sheet/RecordDocument.h"
 
 #include <QByteArrayView>
@@ -40,10 +41,9 @@ bool isTableFile(const QString& path);
 QStringList open(RecordDocument& document, const QString& path);
 
 // Shows the user a table about to become the list, with how its text was
-// read (none for a workbook). Returns the layout to take it under, or none
+// read (none for a workbook), to make the import's choices. Returns false
 // when the user declines.
-using TableConfirmation = std::function<std::optional<TableLayout>(const ImportedTable& table,
-                                                                   const std::optional<CsvTable::TextFormat>& format)>;
+using TableConfirmation = std::function<bool(TableImport& import, const std::optional<CsvTable::TextFormat>& format)>;
 
 // open, but a table file is first put to confirm; none when the user declined
 // it, the document then being as it was.

@@ -1,5 +1,6 @@
 #include "TableFile.h"
 
+#include "TableImport.h"
 #include "TemplateSheet.h"
 #include "Workbook.h"
 #include "XlsxTableReader.h"
@@ -29,28 +30,30 @@ bool isPlainWholeNumber(const QString& text, int& value)
     return ok && QString::number(value) == text;
 }
 
-ImportedTable readText(const QString& path, QByteArrayView head)
+TableBook readText(const QString& path, QByteArrayView head)
 {
     if (isOleCompoundFile(head)) {
         throw Failure(FileAccess::cannotOpenMessage(
             path, QStringLiteral("パスワードで保護されたブックか、古い形式（.xls）のブックです。"
                                  "パスワードを外して Excel ブック（.xlsx）として保存し直してから開いてください。")));
     }
-    return CsvTable::parse(FileReading::readAll(path), path);
+    TableBook book;
+    book.sheets.push_back({QString(), false, CsvTable::parse(FileReading::readAll(path), path)});
+    return book;
 }
 
 } // namespace
 
 bool startsLikeWorkbook(QByteArrayView head) { return isZip(head) || isOleCompoundFile(head); }
 
-ImportedTable read(const QString& path)
+TableBook read(const QString& path)
 {
     const QByteArray head = firstBytes(path);
     if (head.isEmpty())
         throw Failure(FileAccess::cannotOpenMessage(path, QStringLiteral("空のファイルです。")));
-    ImportedTable table;
+    TableBook book;
     try {
-        table = isZip(head) ? XlsxTableReader::read(path) : readText(path, head);
+        book = isZip(head) ? XlsxTableReader::read(path) : readText(path, head);
     } catch (const Failure& failure) {
         // The readers name the file; a table too long for the sheet is
         // refused where no file is known.
@@ -59,9 +62,9 @@ ImportedTable read(const QString& path)
         throw Failure(FileAccess::cannotOpenMessage(path, failure.message()));
     }
     // An empty list taken from a file that held something would pass for the list itself.
-    if (std::all_of(table.rows.begin(), table.rows.end(), isEmptyRecord))
+    if (std::all_of(book.sheets.begin(), book.sheets.end(), [](const TableSheet& sheet) { return sheet.table.rows.empty(); }))
         throw Failure(FileAccess::cannotOpenMessage(path, QStringLiteral("表にセルがひとつもありません。")));
-    return table;
+    return book;
 }
 
 std::optional<CsvTable::TextFormat> textFormatOf(const QString& path)
@@ -73,7 +76,11 @@ std::optional<CsvTable::TextFormat> textFormatOf(const QString& path)
 
 QStringList open(const QString& path, RecordSheet& sheet)
 {
-    return TableRows::toSheet(read(path), sheet);
+    const TableImport import(read(path));
+    import.requireRecords(path);
+    TableImport::Result result = import.result();
+    TableRows::toSheet(std::move(result.records), sheet);
+    return result.notes;
 }
 
 void writeXlsx(const QString& path, const RecordSheet& sheet)

@@ -23,16 +23,16 @@ bool startsLikeWorkbook(QByteArrayView head);
 
 // Reads a table file; its contents decide the kind, whatever its name says:
 // a zip container is a workbook, an OLE compound file an encrypted (or old
-// binary) workbook, which is refused, and anything else text. Throws Failure
-// with the user's message, which names the file.
-ImportedTable read(const QString& path);
+// binary) workbook, which is refused, and anything else text (one sheet).
+// Throws Failure with the user's message, which names the file.
+TableBook read(const QString& path);
 
 // How read takes the text of a text table (its encoding and separator); none
 // for a workbook. Throws Failure as read does.
 std::optional<CsvTable::TextFormat> textFormatOf(const QString& path);
 
-// Reads a table file into the sheet (TableRows::toSheet). Returns the notes
-// to show the user. On a Failure the sheet stays as it was.
+// Reads a table file into the sheet as TableImport proposes to take it.
+// Returns the notes to show the user. On a Failure the sheet stays as it was.
 QStringList open(const QString& path, RecordSheet& sheet);
 
 // The entry sheet layout (head row, widths, numbers in column A) with the

@@ -124,9 +124,9 @@ struct SheetCells {
     QStringList formulaCellsNamed;
 };
 
-// A stand-in text for a cell past column K that holds something: the
-// collector counts such rows, never keeps their texts.
-const QString& droppedCellMark()
+// A stand-in for a shared string's text until the strings are read, so that
+// the collector counts its row (and refuses a cell too far right) at once.
+const QString& pendingTextMark()
 {
     static const QString mark = QStringLiteral("…");
     return mark;
@@ -141,7 +141,6 @@ void readSheetCells(ZipParts& zip, const QString& name, const Context& context, 
     QXmlStreamReader& xml = part.xml();
     qint64 row = 0;     // 1-based, as the file counts
     qint64 column = 0;
-    qint64 rowWithDroppedCell = 0; // the last row already counted for a cell past K
     while (!xml.atEnd()) {
         xml.readNext();
         if (isStart(xml, u"row")) {
@@ -163,33 +162,21 @@ void readSheetCells(ZipParts& zip, const QString& name, const Context& context, 
                     part.fail(QStringLiteral("セル %1 が行 %2 の外にあります").arg(r).arg(row));
                 column = address.column;
             }
-            if (column > kColumnCount && row == rowWithDroppedCell) {
-                xml.skipCurrentElement(); // this row is already counted; the cell is not read
-                continue;
-            }
             CellValue cell = readCell(xml, context, part);
-            if (column > kColumnCount) {
-                // Past K a shared string counts as something without being looked up.
-                if (!cell.text.isEmpty() || cell.sharedString) {
-                    cells.collector.put(row - 1, column - 1, droppedCellMark());
-                    rowWithDroppedCell = row;
-                }
-                continue;
-            }
             if (cell.formulaWithoutValue && cells.formulasWithoutValue++ < kCellsNamed)
                 cells.formulaCellsNamed << CellAddress{static_cast<int>(row), static_cast<int>(column)}.toA1();
-            // A row past the table's limit is refused by the collector, which
-            // only a text can tell it: a shared string there stands for one.
-            if (cell.sharedString && row <= kMaxRowCount)
+            if (cell.sharedString) {
+                cells.collector.put(row - 1, column - 1, pendingTextMark());
                 cells.sharedStringCells.push_back({static_cast<qint32>(row - 1), static_cast<qint32>(column - 1), *cell.sharedString});
-            else
-                cells.collector.put(row - 1, column - 1, cell.sharedString ? droppedCellMark() : std::move(cell.text));
+            } else {
+                cells.collector.put(row - 1, column - 1, std::move(cell.text));
+            }
         } else if (isStart(xml, u"mergeCell")) {
             const QString ref = attribute(xml.attributes(), u"ref");
             try {
                 const CellRange merge = CellRange::parse(ref);
-                // Areas right of K or below the table's limit clear nothing read.
-                if (merge.first.column <= kColumnCount && merge.first.row <= kMaxRowCount && !merge.isSingleCell())
+                // Areas right of the widest table clear nothing read.
+                if (merge.first.column <= kMaxTableColumns && !merge.isSingleCell())
                     cells.merges.push_back(merge);
             } catch (const std::invalid_argument&) {
                 part.fail(QStringLiteral("結合範囲 %1 が読めません").arg(ref));
@@ -252,30 +239,43 @@ void fillSharedStrings(ZipParts& zip, const QString& name, SheetCells& cells)
 }
 
 // Only a merged area's top-left cell shows its value. Column by column, the
-// rows the areas cover are sorted into runs first, so that the work grows
-// with the areas and the rows, never with their product.
-void clearMergedCells(std::vector<Record>& rows, const std::vector<CellRange>& merges)
+// rows the areas cover are sorted and joined into runs first, so that the work
+// grows with the areas and the rows, never with their product.
+void clearMergedCells(std::vector<TableRow>& rows, const std::vector<CellRange>& merges)
 {
-    const qint64 rowCount = static_cast<qint64>(rows.size());
     std::vector<std::pair<qint64, qint64>> runs; // 1-based rows, both ends in
-    for (int column = 1; column <= kColumnCount; ++column) {
+    size_t width = 0;
+    for (const TableRow& row : rows)
+        width = std::max(width, row.cells.size());
+    for (int column = 1; column <= static_cast<int>(width); ++column) {
         runs.clear();
         for (const CellRange& merge : merges) {
             if (column < merge.first.column || column > merge.last.column)
                 continue;
             const qint64 first = column == merge.first.column ? merge.first.row + 1 : merge.first.row;
-            const qint64 last = std::min<qint64>(merge.last.row, rowCount);
-            if (first <= last)
-                runs.emplace_back(first, last);
+            if (first <= merge.last.row)
+                runs.emplace_back(first, merge.last.row);
         }
         std::sort(runs.begin(), runs.end());
         qint64 clearedTo = 0; // rows up to here are cleared in this column
         for (const auto& [first, last] : runs) {
-            for (qint64 r = std::max(first, clearedTo + 1); r <= last; ++r)
-                rows[static_cast<size_t>(r - 1)][static_cast<size_t>(column - 1)].clear();
-            clearedTo = std::max(clearedTo, last);
+            if (last <= clearedTo)
+                continue;
+            auto row = std::lower_bound(rows.begin(), rows.end(), std::max(first, clearedTo + 1),
+                                        [](const TableRow& r, qint64 number) { return r.number < number; });
+            for (; row != rows.end() && row->number <= last; ++row) {
+                if (column <= static_cast<int>(row->cells.size()))
+                    row->cells[static_cast<size_t>(column - 1)].clear();
+            }
+            clearedTo = last;
         }
     }
+    // Rows left without text or with blanks at their end are dropped or trimmed.
+    for (TableRow& row : rows) {
+        while (!row.cells.empty() && row.cells.back().isEmpty())
+            row.cells.pop_back();
+    }
+    std::erase_if(rows, [](const TableRow& row) { return row.cells.empty(); });
 }
 
 } // namespace
@@ -288,7 +288,6 @@ ImportedTable read(ZipParts& zip, const QString& sheetPart, const QString& share
 
     ImportedTable table = cells.collector.finish();
     clearMergedCells(table.rows, cells.merges);
-    TableRows::dropEmptyRowsAtEnd(table.rows);
     if (cells.formulasWithoutValue > 0) {
         QString named = cells.formulaCellsNamed.join(QStringLiteral("、"));
         if (cells.formulasWithoutValue > cells.formulaCellsNamed.size())

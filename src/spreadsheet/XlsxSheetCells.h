@@ -9,8 +9,8 @@
 
 // The cells of a worksheet part as the table shows them (see
 // XlsxTableReader): shared strings looked up in the shared strings part for
-// the kept cells only, merged areas cleared but for their top-left cell,
-// empty rows at the end dropped, a note for formulas read without a value.
+// the cells that hold them, merged areas cleared but for their top-left
+// cell, a note for formulas read without a value.
 namespace XlsxSheetCells {
 
 struct Context {

@@ -1,6 +1,5 @@
 #include "XlsxTableReader.h"
 
-#include "TemplateSheet.h"
 #include "XlsxCellText.h"
 #include "XlsxPartXml.h"
 #include "XlsxSheetCells.h"
@@ -21,11 +20,16 @@ using XlsxXml::isStart;
 
 using Relationships = std::map<QString, QString>; // id or type → part name
 
+struct SheetPart {
+    QString name;
+    QString target;
+    bool hidden = false;
+};
+
 struct Parts {
     QString workbook;
-    QString sheet;
-    QString sheetName;
-    int sheetCount = 0;
+    std::vector<SheetPart> sheets;
+    size_t activeSheet = 0;
     QString sharedStrings;
     QString styles;
     bool dates1904 = false;
@@ -82,12 +86,6 @@ Parts findParts(ZipParts& zip)
     PartXml workbook(zip, parts.workbook);
     if (!workbook.exists())
         workbook.fail(QStringLiteral("ブックの部品がありません"));
-    struct Sheet {
-        QString name;
-        QString target;
-        bool visible = true;
-    };
-    std::vector<Sheet> sheets;
     qsizetype activeTab = 0;
     QXmlStreamReader& xml = workbook.xml();
     while (!xml.atEnd()) {
@@ -99,25 +97,17 @@ Parts findParts(ZipParts& zip)
             activeTab = attribute(xml.attributes(), u"activeTab").toLongLong();
         } else if (isStart(xml, u"sheet")) {
             const QString state = attribute(xml.attributes(), u"state");
-            sheets.push_back({attribute(xml.attributes(), u"name"), lookUp(relationships, attribute(xml.attributes(), u"id")),
-                              state != u"hidden" && state != u"veryHidden"});
+            const QString target = lookUp(relationships, attribute(xml.attributes(), u"id"));
+            // Chart sheets and dialog sheets hold no cells.
+            if (!target.isEmpty())
+                parts.sheets.push_back({attribute(xml.attributes(), u"name"), target, state == u"hidden" || state == u"veryHidden"});
         }
     }
     workbook.check();
-    // The entry sheet by its name, else the sheet the workbook was left on
-    // when it is visible, else the first visible one.
-    auto chosen = std::find_if(sheets.begin(), sheets.end(),
-                               [](const Sheet& sheet) { return sheet.name == QStringView(TemplateSheet::kSheetName); });
-    if (chosen == sheets.end() && activeTab >= 0 && activeTab < static_cast<qsizetype>(sheets.size())
-        && sheets[static_cast<size_t>(activeTab)].visible)
-        chosen = sheets.begin() + activeTab;
-    if (chosen == sheets.end())
-        chosen = std::find_if(sheets.begin(), sheets.end(), [](const Sheet& sheet) { return sheet.visible; });
-    if (chosen == sheets.end() || chosen->target.isEmpty())
+    if (std::none_of(parts.sheets.begin(), parts.sheets.end(), [](const SheetPart& sheet) { return !sheet.hidden; }))
         workbook.fail(QStringLiteral("ワークシートがありません"));
-    parts.sheet = chosen->target;
-    parts.sheetName = chosen->name;
-    parts.sheetCount = static_cast<int>(sheets.size());
+    if (activeTab >= 0 && activeTab < static_cast<qsizetype>(parts.sheets.size()))
+        parts.activeSheet = static_cast<size_t>(activeTab);
     return parts;
 }
 
@@ -158,17 +148,18 @@ std::vector<bool> readDateStyles(ZipParts& zip, const QString& part)
 
 } // namespace
 
-ImportedTable read(const QString& path)
+TableBook read(const QString& path)
 {
     ZipParts zip(path);
     const Parts parts = findParts(zip);
     XlsxSheetCells::Context context;
     context.dateStyles = readDateStyles(zip, parts.styles);
     context.dates1904 = parts.dates1904;
-    ImportedTable table = XlsxSheetCells::read(zip, parts.sheet, parts.sharedStrings, context);
-    if (parts.sheetCount > 1)
-        table.notes.prepend(QStringLiteral("%1 枚のシートのうち「%2」を読みました。").arg(parts.sheetCount).arg(parts.sheetName));
-    return table;
+    TableBook book;
+    book.activeSheet = parts.activeSheet;
+    for (const SheetPart& sheet : parts.sheets)
+        book.sheets.push_back({sheet.name, sheet.hidden, XlsxSheetCells::read(zip, sheet.target, parts.sharedStrings, context)});
+    return book;
 }
 
 } // namespace XlsxTableReader

@@ -119,6 +119,14 @@ TEST(CliTable, ImportTakesTheColumnsNamedOnTheCommandLine)
          {row({u"1", u"自"}), row({u"2", u"盤A"})}},
         {"both", u"盤A,盤B\r\n盤C,盤D\r\n"_qs, {u"--no-heading"_qs, u"--columns"_qs, u"ｹｰﾌﾞﾙ種類,用途"_qs},
          {row({u"1", u"", u"", u"", u"", u"", u"盤A", u"盤B"}), row({u"2", u"", u"", u"", u"", u"", u"盤C", u"盤D"})}},
+        {"a column past K", u"番号,自,至,種類,長さ(m),備考,,,,,,ケーブル製造年\r\n1,盤A,盤B,CV,10,予備,,,,,,2019\r\n"_qs,
+         {u"--columns"_qs, u"no,自,至,種類,-,用途,-,-,-,-,-,製造年"_qs},
+         {row({u"1", u"盤A", u"", u"盤B", u"", u"", u"CV", u"予備", u"", u"", u"2019"})}},
+        {"a totals row taken, a record left out", u"No.,自,至\r\n1,盤A,盤B\r\n2,盤C,盤D\r\n合計,2本\r\n"_qs,
+         {u"--rows"_qs, u"4"_qs, u"--skip-rows"_qs, u"2"_qs},
+         {row({u"1", u"盤C", u"", u"盤D"}), row({u"2", u"2本"})}},
+        {"another heading row", u"No.,自\r\n自,至\r\n盤A,盤B\r\n"_qs, {u"--heading-row"_qs, u"2"_qs},
+         {row({u"1", u"盤A", u"", u"盤B"})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,6 +161,9 @@ TEST(CliTable, FailuresAndUsageErrorsHaveTheirExitCodes)
         int exitCode;
         QString errStart;
     };
+    const QString csv = dir.filePath(u"list.csv"_qs);
+    writeFile(csv, u"No.,自,至\r\n1,盤A,盤B\r\n"_qs.toUtf8());
+    const QStringList importCsv = {u"import"_qs, csv, u"-o"_qs, out};
     const Case cases[] = {
         {{u"import"_qs, truncated, u"-o"_qs, out}, 1, u"ファイル "_qs + truncated + u" は開けません。"_qs},
         {{u"export"_qs, kSample, u"-o"_qs, dir.filePath(u"nofolder/x.csv"_qs)}, 1, u"ファイル \""_qs},
@@ -161,8 +172,17 @@ TEST(CliTable, FailuresAndUsageErrorsHaveTheirExitCodes)
         {{u"export"_qs, kSample, u"-o"_qs, dir.filePath(u"x.txt"_qs)}, 2, u"tagrio-cli: export writes"_qs},
         {{u"import"_qs, truncated}, 2, u"tagrio-cli:"_qs},
         {{u"export"_qs, u"-o"_qs, dir.filePath(u"x.csv"_qs)}, 2, u"tagrio-cli:"_qs},
-        {{u"import"_qs, truncated, u"-o"_qs, out, u"--columns"_qs, u"自,謎"_qs}, 2, u"tagrio-cli: --columns: no record column answers to 謎"_qs},
-        {{u"import"_qs, kSample, u"-o"_qs, out, u"--no-heading"_qs}, 2, u"tagrio-cli: --columns and --no-heading apply to tables"_qs},
+        {{u"import"_qs, kSample, u"-o"_qs, out, u"--no-heading"_qs}, 2, u"tagrio-cli: "_qs + kSample + u" は記録ファイルです。"_qs},
+        // The import's choices name what they could not place, in Japanese.
+        {importCsv + QStringList{u"--columns"_qs, u"no,自"_qs}, 2,
+         u"tagrio-cli: --columns: 表は 3 列（A 列から C 列）で、名前は 2 個でした。"_qs},
+        {importCsv + QStringList{u"--columns"_qs, u"no,自,謎"_qs}, 2,
+         u"tagrio-cli: --columns: C 列「至」に当てる「謎」は記録の列の名前ではありません"_qs},
+        {importCsv + QStringList{u"--sheet"_qs, u"一覧"_qs}, 2, u"tagrio-cli: --sheet: シート「一覧」はありません。"_qs},
+        {importCsv + QStringList{u"--rows"_qs, u"1"_qs}, 2,
+         u"tagrio-cli: --rows: 1 行目は、見出しの行より下の文字のある行ではありません。"_qs},
+        {importCsv + QStringList{u"--skip-rows"_qs, u"2-x"_qs}, 2, u"tagrio-cli: --skip-rows: 「2-x」は行番号の並び"_qs},
+        {importCsv + QStringList{u"--heading-row"_qs, u"9"_qs}, 2, u"tagrio-cli: --heading-row: 「9」は見出しにできる行ではありません"_qs},
     };
     for (const Case& c : cases) {
         const CliRun run = CliRun::of(c.args);

@@ -5,9 +5,22 @@
 #include "sheet/CsvTable.h"
 #include "sheet/Failure.h"
 #include "sheet/ImportedTable.h"
+#include "spreadsheet/TableImport.h"
 
 #include <algorithm>
 #include <cstdint>
+
+namespace {
+
+// The records an import proposes to take from a text table, as the list.
+void takeProposed(const ImportedTable& table, RecordSheet& sheet)
+{
+    TableBook book;
+    book.sheets.push_back({QString(), false, table});
+    TableRows::toSheet(TableImport(std::move(book)).result().records, sheet);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = QStringLiteral("list.csv");
     RecordSheet sheet;
     try {
-        TableRows::toSheet(CsvTable::parse(bytes, path), sheet);
+        takeProposed(CsvTable::parse(bytes, path), sheet);
     } catch (const Failure& failure) {
         FUZZ_CHECK(!failure.message().isEmpty());
         return 0;
@@ -33,9 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::vector<Record> saved = TableRows::forSaving(sheet);
     const ImportedTable back = CsvTable::parse(CsvTable::encode(saved), path);
-    FUZZ_CHECK(back.rows == saved);
+    // Every saved row but empty ones reads back with its number and its cells.
+    size_t r = 0;
+    for (const TableRow& row : back.rows) {
+        while (r < saved.size() && isEmptyRecord(saved[r]))
+            ++r;
+        FUZZ_CHECK(r < saved.size() && row.number == static_cast<qint64>(r + 1));
+        FUZZ_CHECK(std::equal(row.cells.begin(), row.cells.end(), saved[r].begin()));
+        ++r;
+    }
     RecordSheet reopened;
-    TableRows::toSheet(back, reopened);
+    takeProposed(back, reopened);
     FUZZ_CHECK(reopened == sheet);
     return 0;
 }

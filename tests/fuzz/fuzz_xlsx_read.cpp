@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     RecordSheet sheet;
     try {
-        TableRows::toSheet(TableFile::read(path), sheet);
+        TableFile::open(path, sheet);
     } catch (const Failure& failure) {
         // Every reading failure names the file; only the row limit is about the sheet.
         FUZZ_CHECK(failure.message().contains(path) || failure.message().contains(QStringLiteral("100000")));

@@ -102,11 +102,11 @@ void MainWindowTablesTest::aTableIsShownBeforeItReplacesTheList()
     // Taken under the user's choice of columns: the column left out arrives empty.
     QStringList formatsShown;
     MainWindowPrompts prompts = fx.prompts.prompts();
-    prompts.confirmImport = [&](const ImportedTable& shown, const std::optional<CsvTable::TextFormat>& format) {
+    prompts.confirmImport = [&](TableImport& shown, const std::optional<CsvTable::TextFormat>& format) {
         formatsShown << (format ? format->encoding + u' ' + format->separator : u"workbook"_qs);
-        TableLayout layout = TableRows::detectLayout(shown.rows);
-        std::ranges::replace(layout.recordColumnOf, int(ColFrom1), TableLayout::kSkip);
-        return std::optional(layout);
+        const auto& columns = shown.choices().recordColumnOf;
+        shown.chooseColumn(static_cast<int>(std::ranges::find(columns, int(ColFrom1)) - columns.begin()), ImportChoices::kSkip);
+        return true;
     };
     w.setPrompts(prompts);
     w.openRecordFile();

@@ -38,8 +38,7 @@ struct PromptRecorder {
     QString saveAnswer;
     QStringList openFolders;
     QStringList saveStarts;
-    // Tables shown before an import; each is taken under its detected layout
-    // unless declineImport.
+    // Tables shown before an import; each is taken as proposed unless declineImport.
     int importsShown = 0;
     bool declineImport = false;
     // Lock warnings of a list another program holds, answered with lockedAnswer.
@@ -76,12 +75,9 @@ struct PromptRecorder {
             saveStarts << start;
             return saveAnswer;
         };
-        p.confirmImport = [this](const ImportedTable& table, const std::optional<CsvTable::TextFormat>&)
-            -> std::optional<TableLayout> {
+        p.confirmImport = [this](TableImport&, const std::optional<CsvTable::TextFormat>&) {
             ++importsShown;
-            if (declineImport)
-                return std::nullopt;
-            return table.layout.value_or(TableRows::detectLayout(table.rows));
+            return !declineImport;
         };
         p.askLockedList = [this](const QString& warning) {
             lockWarnings << warning;

@@ -75,13 +75,12 @@ QString messageOr(Read&& read)
     }
 }
 
-QString tableOutcome(const ImportedTable& table)
+QString tableOutcome(const TableBook& book)
 {
+    const ImportedTable& table = book.sheets.front().table;
     if (table.rows.empty())
         return q(u"0 rows");
-    QStringList first(table.rows.front().begin(), table.rows.front().end());
-    while (!first.isEmpty() && first.back().isEmpty())
-        first.removeLast();
+    const QStringList first(table.rows.front().cells.begin(), table.rows.front().cells.end());
     return QStringLiteral("%1 rows: %2").arg(table.rows.size()).arg(first.join(u'|'));
 }
 

@@ -81,13 +81,35 @@ TEST(CsvTableTest, FormatNamesTheEncodingAndSeparatorParseUses)
     }
 }
 
-TEST(CsvTableTest, CellsPastColumnKAreDroppedWithANote)
+// Rows as hand-edited files hold them: wider than the others, or pasted from
+// a program with another separator. Every cell is kept in its place.
+TEST(CsvTableTest, WideRowsAndRowsOfAnotherSeparatorKeepEveryCell)
 {
-    const ImportedTable table = CsvTable::parse("1,b,c,d,e,f,g,h,i,j,k,L,M\r\n2\r\n3,,,,,,,,,,,x\r\n", q(u"list.csv"));
-    ASSERT_EQ(table.rows.size(), 3u);
-    EXPECT_EQ(table.rows[0][10], u"k");
-    ASSERT_EQ(table.notes.size(), 1);
-    EXPECT_TRUE(table.notes[0].contains(q(u"2 行"))) << table.notes[0].toStdString();
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TableCells expected;
+        QStringList notes;
+    };
+    const std::vector<Case> cases = {
+        {"cells past column K", "1,b,c,d,e,f,g,h,i,j,k,L,M\r\n2\r\n3,,,,,,,,,,,x\r\n",
+         {{u"1", u"b", u"c", u"d", u"e", u"f", u"g", u"h", u"i", u"j", u"k", u"L", u"M"}, {u"2"},
+          {u"3", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"x"}},
+         {}},
+        {"a tab-separated row in a comma file", q(u"No.,自,至\r\n1,a\r\n2\t盤B\t盤C\r\n3,盤D,盤E\r\n").toUtf8(),
+         {{u"No.", u"自", u"至"}, {u"1", u"a"}, {u"2", u"盤B", u"盤C"}, {u"3", u"盤D", u"盤E"}},
+         {q(u"3 行目はカンマでなくタブで区切られていたので、タブで分けて読みました。")}},
+        {"semicolon rows in a comma file, a quoted cell left whole",
+         q(u"No.,自\r\n1;盤A\r\n\"2;x\"\r\n3;盤B\r\n").toUtf8(),
+         {{u"No.", u"自"}, {u"1", u"盤A"}, {u"2;x"}, {u"3", u"盤B"}},
+         {q(u"2、4 行目はカンマでなくセミコロンで区切られていたので、セミコロンで分けて読みました。")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportedTable table = CsvTable::parse(c.bytes, q(u"list.csv"));
+        EXPECT_EQ(cellsOf(table), c.expected);
+        EXPECT_EQ(table.notes, c.notes);
+    }
 }
 
 TEST(CsvTableTest, RefusesBytesThatAreNoTextNamingTheFileAndTheLine)
@@ -123,7 +145,7 @@ TEST(CsvTableTest, RefusesBytesThatAreNoTextNamingTheFileAndTheLine)
         }
     }
     // A U+FFFD typed as such in UTF-8 is a character like any other.
-    EXPECT_EQ(CsvTable::parse(q(u"1,\uFFFD\r\n").toUtf8(), q(u"list.csv")).rows.at(0)[1], q(u"\uFFFD"));
+    EXPECT_EQ(CsvTable::parse(q(u"1,\uFFFD\r\n").toUtf8(), q(u"list.csv")).rows.at(0).cell(1), q(u"\uFFFD"));
 }
 
 TEST(CsvTableTest, EncodesUtf8WithMarkCrLfAndQuotesWhereNeeded)
@@ -138,7 +160,7 @@ TEST(CsvTableTest, EncodesUtf8WithMarkCrLfAndQuotesWhereNeeded)
                          + (q(u"1,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\" lead\",電灯,\"a;=1+1\",\"a\t=1+1\",\"cr\rx\",,\r\n"
                               u"\"'=1+1\",\"'+1\",\"'-\",\"'@SUM(A1)\",\"'\tx\",\"'\rx\",\"''a\",\"'''=b\",a=b,a-,\r\n"))
                                .toUtf8());
-    EXPECT_EQ(CsvTable::parse(bytes, q(u"list.csv")).rows, rows);
+    EXPECT_EQ(cellsOf(CsvTable::parse(bytes, q(u"list.csv"))), cellsOf(rows));
 }
 
 } // namespace

@@ -147,24 +147,20 @@ TEST(RecordDocument, AFailedOpenLeavesTheDocumentWhole)
     }
 }
 
-TEST(RecordDocument, AnImportedTableBecomesAnUnsavedListBesideItsSource)
+TEST(RecordDocument, ImportedRecordsBecomeAnUnsavedListBesideTheirSource)
 {
     SavedList list;
-    const ImportedTable table{{RecordSheet::headerTexts(), Record{u"7"_qs, u"盤Z"_qs}, Record{u"5"_qs, u"盤Y"_qs}},
-                              {u"注意"_qs}};
     QSignalSpy changed(&list.document, &RecordDocument::changed);
 
-    const QStringList notes = list.document.importTable(table, list.path(u"一覧.2024.xlsx"_qs));
+    list.document.importRecords({Record{u"7"_qs, u"盤Z"_qs}, Record{u"5"_qs, u"盤Y"_qs}}, list.path(u"一覧.2024.xlsx"_qs));
 
-    // The table's own note first, then the one on the file's numbers.
-    ASSERT_EQ(notes.size(), 2);
-    EXPECT_EQ(notes[0], u"注意"_qs);
     const RecordSheet& sheet = list.document.sheet();
-    // In the file's order, numbered 1..n.
+    // In the given order, numbered 1..n.
     EXPECT_EQ(sheet.recordCount, 2);
     EXPECT_EQ(sheet.cell(ColFrom1, 1), u"盤Z"_qs);
     EXPECT_EQ(sheet.cell(ColNumber, 1), u"1"_qs);
     EXPECT_EQ(sheet.cell(ColFrom1, 2), u"盤Y"_qs);
+    EXPECT_EQ(sheet.cell(ColNumber, 2), u"2"_qs);
     EXPECT_TRUE(sheet.cell(ColFrom1, 3).isEmpty());
     EXPECT_EQ(list.document.companyName(), u"甲電設"_qs);
     EXPECT_EQ(list.document.fileName(), list.path(u"一覧.2024.kav"_qs));
@@ -176,33 +172,15 @@ TEST(RecordDocument, AnImportedTableBecomesAnUnsavedListBesideItsSource)
     EXPECT_FALSE(list.document.isModified());
 }
 
-TEST(RecordDocument, AMultiLineCsvCellImportsAsOneLineAndTheListSavesAndReadsBack)
-{
-    SavedList list;
-    const QString csvPath = list.path(u"一覧.csv"_qs);
-    const QByteArray csv = "No.,(自) NAME-1,用途\r\n1,\"盤A\r\n1階\",電灯\r\n2,盤B,\"動力\n予備\"\r\n";
-    const QStringList notes = list.document.importTable(CsvTable::parse(csv, csvPath), csvPath);
-    EXPECT_EQ(list.document.sheet().cell(ColFrom1, 1), u"盤A 1階"_qs);
-    EXPECT_EQ(list.document.sheet().cell(ColPurpose, 2), u"動力 予備"_qs);
-    EXPECT_TRUE(notes.contains(u"改行を含むセル 2 か所は、改行を空白にしました（No.1 の (自) NAME-1、No.2 の 用途）。"_qs))
-        << notes.join(u'\n').toStdString();
-
-    list.document.save(list.document.fileName());
-    RecordDocument reopened;
-    reopened.open(list.path(u"一覧.kav"_qs));
-    EXPECT_TRUE(reopened.sheet() == list.document.sheet());
-}
-
 TEST(RecordDocument, AnImportThatDoesNotFitLeavesTheDocumentWhole)
 {
     SavedList list;
     list.document.setCompanyName(u"未保存の名"_qs);
     const RecordSheet sheetBefore = list.document.sheet();
     const QString fileBefore = list.document.fileName();
-    ImportedTable tooLong;
-    tooLong.rows.resize(kMaxRowCount, Record{u"1"_qs, u"盤"_qs});
+    const std::vector<Record> tooLong(kMaxRowCount, Record{u"1"_qs, u"盤"_qs});
 
-    EXPECT_THROW(list.document.importTable(tooLong, list.path(u"long.csv"_qs)), Failure);
+    EXPECT_THROW(list.document.importRecords(tooLong, list.path(u"long.csv"_qs)), Failure);
     EXPECT_TRUE(list.document.sheet() == sheetBefore);
     EXPECT_EQ(list.document.companyName(), u"未保存の名"_qs);
     EXPECT_EQ(list.document.fileName(), fileBefore);

@@ -9,16 +9,47 @@
 // dropped, so that expectations list only what a row holds.
 using TableCells = std::vector<std::vector<std::u16string>>;
 
+template <typename Cells>
+std::vector<std::u16string> cellsOfRow(const Cells& cells)
+{
+    std::vector<std::u16string> row;
+    for (const QString& cell : cells)
+        row.push_back(cell.toStdU16String());
+    while (!row.empty() && row.back().empty())
+        row.pop_back();
+    return row;
+}
+
+inline TableCells cellsOf(const std::vector<Record>& records)
+{
+    TableCells rows;
+    for (const Record& record : records)
+        rows.push_back(cellsOfRow(record));
+    return rows;
+}
+
+// Every row from 1 to the table's last, the rows without text empty, as the
+// spreadsheet shows them.
 inline TableCells cellsOf(const ImportedTable& table)
 {
     TableCells rows;
-    for (const Record& record : table.rows) {
-        std::vector<std::u16string> row;
-        for (const QString& cell : record)
-            row.push_back(cell.toStdU16String());
-        while (!row.empty() && row.back().empty())
-            row.pop_back();
-        rows.push_back(std::move(row));
+    for (const TableRow& row : table.rows) {
+        rows.resize(static_cast<size_t>(row.number - 1));
+        rows.push_back(cellsOfRow(row.cells));
     }
     return rows;
+}
+
+// A table of rows 1, 2, ... holding the records' texts (rows without text left out).
+inline ImportedTable tableOf(const std::vector<Record>& records)
+{
+    ImportedTable table;
+    for (size_t r = 0; r < records.size(); ++r) {
+        std::vector<QString> cells(records[r].begin(), records[r].end());
+        while (!cells.empty() && cells.back().isEmpty())
+            cells.pop_back();
+        if (!cells.empty())
+            table.rows.push_back({static_cast<qint64>(r + 1), std::move(cells)});
+    }
+    return table;
 }

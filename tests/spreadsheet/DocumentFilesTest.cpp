@@ -137,12 +137,18 @@ TEST(DocumentFilesTest, AHostileTableIsRefusedAndTheDocumentStaysWhole)
     struct Case {
         const char16_t* name;
         QByteArray content;
+        const char16_t* reason = u""; // a part of the message past the file's name
     };
     const Case cases[] = {
         {u"truncated.xlsx", workbook.left(workbook.size() / 2)},
         {u"zip only.xlsx", QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')},
         {u"encrypted.xlsx", QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(504, '\0')},
         {u"binary.csv", QByteArray::fromHex("00FF00FE0001")},
+        // Malformed text tables: refused, never merged into fewer records.
+        {u"open quote.csv", q(u"No.,自,至\r\n1,盤A,盤B\r\n2,\"盤C,盤D\r\n3,盤E,盤F\r\n").toUtf8(), u"3 行目の引用符（\"）が閉じていません"},
+        {u"quote then text.csv", q(u"No.,自,至\r\n1,\"盤A,x\r\n2,\"盤B,y\r\n").toUtf8(), u"2 行目の引用符（\"）で囲んだセルのあとに"},
+        {u"headings only.csv", q(u"No.,自,至,種類\r\n").toUtf8(), u"見出しの行（1 行目）の下に行がありません"},
+        {u"too wide.csv", QByteArray(kMaxTableColumns, ',') + "x\r\n", u"扱える列は 128 列まで"},
     };
     for (const Case& c : cases) {
         SavedDocument saved;
@@ -157,12 +163,30 @@ TEST(DocumentFilesTest, AHostileTableIsRefusedAndTheDocumentStaysWhole)
         }
         const std::string name = QString::fromUtf16(c.name).toStdString();
         EXPECT_TRUE(message.contains(bad)) << name << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf16(c.reason))) << name << ": " << message.toStdString();
         EXPECT_TRUE(saved.document.sheet() == before) << name;
         EXPECT_EQ(saved.document.sheet().recordCount, 3) << name;
         EXPECT_EQ(saved.document.companyName(), q(u"未保存の名")) << name;
         EXPECT_EQ(saved.document.fileName(), saved.path(u"list.kav")) << name;
         EXPECT_TRUE(saved.document.isModified()) << name;
     }
+}
+
+TEST(DocumentFilesTest, AMultiLineCsvCellImportsAsOneLineAndTheListSavesAndReadsBack)
+{
+    SavedDocument list;
+    const QString csvPath = list.path(u"一覧.csv");
+    writeFile(csvPath, "No.,(自) NAME-1,用途\r\n1,\"盤A\r\n1階\",電灯\r\n2,盤B,\"動力\n予備\"\r\n");
+    const QStringList notes = DocumentFiles::open(list.document, csvPath);
+    EXPECT_EQ(list.document.sheet().cell(ColFrom1, 1), q(u"盤A 1階"));
+    EXPECT_EQ(list.document.sheet().cell(ColPurpose, 2), q(u"動力 予備"));
+    EXPECT_TRUE(notes.contains(q(u"改行を含むセル 2 か所は、改行を空白にしました（No.1 の (自) NAME-1、No.2 の 用途）。")))
+        << notes.join(u'\n').toStdString();
+
+    list.document.save(list.document.fileName());
+    RecordDocument reopened;
+    reopened.open(list.path(u"一覧.kav"));
+    EXPECT_TRUE(reopened.sheet() == list.document.sheet());
 }
 
 } // namespace

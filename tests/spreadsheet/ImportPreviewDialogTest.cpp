@@ -1,11 +1,16 @@
 #include "spreadsheet/ui/ImportPreviewDialog.h"
 
+#include "../sheet/TableCells.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,13 +19,12 @@ namespace {
 
 QString q(const char16_t* text) { return QString::fromUtf16(text); }
 
-Record recordOf(std::initializer_list<const char16_t*> cells)
+std::vector<QString> rowOf(std::initializer_list<const char16_t*> cells)
 {
-    Record record;
-    size_t column = 0;
+    std::vector<QString> row;
     for (const char16_t* cell : cells)
-        record[column++] = QString::fromUtf16(cell);
-    return record;
+        row.push_back(QString::fromUtf16(cell));
+    return row;
 }
 
 class ImportPreviewDialogTest : public ::testing::Test {
@@ -34,12 +38,22 @@ protected:
             new QApplication(argc, argv); // lives for the whole test program
     }
 
-    // A table with a title above its heading; the columns are by heading.
-    static ImportedTable table()
+    // A workbook: a cover sheet in front, the list (a title above its
+    // heading, a column past K, a totals row) and a hidden sheet.
+    static TableBook book()
     {
-        return ImportedTable{{recordOf({u"一覧"}), recordOf({u"行き先", u"自", u"番号"}), recordOf({u"盤B", u"盤A", u"1"}),
-                              recordOf({u"盤D", u"盤C"})},
-                             {}, {}};
+        TableBook book;
+        book.sheets.push_back({q(u"表紙"), false, {{{1, rowOf({u"工事名"})}}, {}}});
+        book.sheets.push_back({q(u"一覧"), false,
+                               {{{1, rowOf({u"ケーブル一覧"})},
+                                 {3, rowOf({u"番号", u"行先(自)", u"行先(至)", u"線種", u"", u"", u"", u"", u"", u"", u"",
+                                            u"ケーブル製造年"})},
+                                 {4, rowOf({u"1", u"盤A", u"盤B", u"CV", u"", u"", u"", u"", u"", u"", u"", u"2019"})},
+                                 {5, rowOf({u"※ 盤Cは既設", u"盤C"})},
+                                 {6, rowOf({u"合計", u"2本"})}},
+                                {}}});
+        book.sheets.push_back({q(u"旧"), true, {{{1, rowOf({u"No.", u"自"})}, {2, rowOf({u"1", u"古"})}}, {}}});
+        return book;
     }
 
     static QStringList labelTexts(const QDialog& dialog)
@@ -50,54 +64,101 @@ protected:
         return texts;
     }
 
-    static QStringList recordRow(const ImportPreviewDialog& dialog, int row)
-    {
-        QStringList cells;
-        for (int c = 0; c < 4; ++c)
-            cells << (dialog.records()->item(row, c) ? dialog.records()->item(row, c)->text() : QString());
-        return cells;
-    }
+    QTemporaryDir dir;
+    QString settings() const { return dir.filePath(q(u"dialogs.ini")); }
 };
 
-TEST_F(ImportPreviewDialogTest, ShowsWhatWillLandAndTakesTheColumnsTheUserChooses)
+TEST_F(ImportPreviewDialogTest, ShowsTheTableAsTheFileHoldsItAndTakesTheUsersChoices)
 {
-    ImportPreviewDialog dialog(table(), CsvTable::TextFormat{q(u"Shift_JIS"), u';'});
+    TableImport import(book());
+    ImportPreviewDialog dialog(import, CsvTable::TextFormat{q(u"Shift_JIS"), u';'}, nullptr, settings());
     EXPECT_EQ(dialog.windowTitle(), q(u"取り込みの確認"));
     const QStringList labels = labelTexts(dialog);
-    for (const char16_t* fact : {u"2 行目", u"セミコロン", u"Shift_JIS"})
+    for (const char16_t* fact : {u"セミコロン", u"Shift_JIS"})
         EXPECT_TRUE(labels.contains(q(fact))) << labels.join(u'|').toStdString();
 
-    // As detected: A is the destination, B the source, C the number.
-    EXPECT_EQ(dialog.columnChoice(0)->currentText(), q(u"(至) NAME-1"));
+    // The chosen sheet first, hidden ones named so; the heading below the title.
+    QStringList sheets;
+    for (int i = 0; i < dialog.sheetChoice()->count(); ++i)
+        sheets << dialog.sheetChoice()->itemText(i);
+    EXPECT_EQ(sheets, (QStringList{q(u"一覧"), q(u"表紙"), q(u"旧（非表示のシート）")}));
+    EXPECT_TRUE(dialog.headingChoice()->currentText().startsWith(q(u"3 行目: 番号 | 行先(自)")))
+        << dialog.headingChoice()->currentText().toStdString();
+
+    // Every column under its letter and heading, each with its record column.
+    QTableWidget* heads = dialog.columnHeads();
+    ASSERT_EQ(heads->columnCount(), 13);
+    EXPECT_EQ(heads->horizontalHeaderItem(12)->text(), q(u"L: ケーブル製造年"));
+    EXPECT_EQ(heads->horizontalHeaderItem(5)->text(), q(u"E"));
     EXPECT_EQ(dialog.columnChoice(1)->currentText(), q(u"(自) NAME-1"));
-    EXPECT_EQ(dialog.columnChoice(2)->currentText(), q(u"No."));
-    ASSERT_EQ(dialog.records()->rowCount(), 2);
-    EXPECT_EQ(recordRow(dialog, 0), (QStringList{q(u"1"), q(u"盤A"), QString(), q(u"盤B")}));
+    EXPECT_EQ(dialog.columnChoice(11)->currentText(), q(u"ｹｰﾌﾞﾙ製造年"));
+    EXPECT_EQ(dialog.columnChoice(4)->currentText(), q(u"取り込まない"));
 
-    // Column A left out: the records shown follow at once.
-    dialog.columnChoice(0)->setCurrentText(q(u"取り込まない"));
-    EXPECT_EQ(recordRow(dialog, 1), (QStringList{q(u"2"), q(u"盤C"), QString(), QString()}));
-    EXPECT_EQ(dialog.layout().recordColumnOf[0], TableLayout::kSkip);
+    // The rows below the heading, each with its switch and reason.
+    QTableWidget* rows = dialog.rowsTable();
+    ASSERT_EQ(rows->rowCount(), 3);
+    EXPECT_EQ(rows->item(0, 0)->text(), q(u"4 行目"));
+    EXPECT_EQ(rows->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(rows->item(1, 0)->text(), q(u"5 行目  注記（※）"));
+    EXPECT_EQ(rows->item(2, 0)->text(), q(u"6 行目  合計の行"));
+    EXPECT_EQ(rows->item(2, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(rows->item(0, 12)->text(), q(u"2019"));
+    EXPECT_EQ(dialog.summaryLabel()->text(), q(u"1 行を記録にします。2 行は取り込みません。"));
+    EXPECT_TRUE(dialog.eraStyleBox()->isChecked());
 
+    // A click on a row's switch takes it; the choices land in the import.
     dialog.show();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(1, 0)).center());
+    EXPECT_EQ(rows->item(1, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(dialog.summaryLabel()->text(), q(u"2 行を記録にします。1 行は取り込みません。"));
+    dialog.columnChoice(3)->setCurrentText(q(u"用途"));
+    dialog.eraStyleBox()->setChecked(false);
     QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.layout().headingRow, std::optional<size_t>(1));
-    EXPECT_EQ(dialog.layout().recordColumnOf[1], int(ColFrom1));
+    EXPECT_FALSE(import.choices().eraStyle);
+    EXPECT_EQ(cellsOf(import.result().records),
+              (TableCells{{u"1", u"盤A", u"", u"盤B", u"", u"", u"", u"CV", u"", u"", u"2019"}, {u"2", u"盤C"}}));
 }
 
-TEST_F(ImportPreviewDialogTest, CancelTakesNothingAndAWorkbookHasNoSeparator)
+TEST_F(ImportPreviewDialogTest, AnotherSheetOrHeadingRowShowsItsColumnsAndRows)
 {
-    ImportedTable workbook{{recordOf({u"1", u"盤A"})}, {}, {}};
-    ImportPreviewDialog dialog(workbook, std::nullopt);
-    EXPECT_TRUE(labelTexts(dialog).contains(q(u"なし（A 列から K 列の順）")));
+    TableImport import(book());
+    ImportPreviewDialog dialog(import, std::nullopt, nullptr, settings());
     EXPECT_TRUE(labelTexts(dialog).contains(q(u"なし（ブック）")));
-    dialog.show();
-    QPushButton* cancel = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
-    EXPECT_EQ(cancel->text(), q(u"キャンセル"));
-    QTest::mouseClick(cancel, Qt::LeftButton);
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    dialog.sheetChoice()->setCurrentIndex(2); // 旧, hidden
+    EXPECT_EQ(import.choices().sheet, 2u);
+    EXPECT_EQ(dialog.sheetChoice()->itemText(0), q(u"旧（非表示のシート）"));
+    EXPECT_EQ(dialog.columnHeads()->columnCount(), 3);
+    EXPECT_EQ(dialog.columnHeads()->horizontalHeaderItem(2)->text(), q(u"B: 自"));
+    ASSERT_EQ(dialog.rowsTable()->rowCount(), 1);
+
+    // No heading: both rows are records, the columns A to K in order.
+    dialog.headingChoice()->setCurrentIndex(0);
+    EXPECT_EQ(import.choices().headingRow, std::nullopt);
+    EXPECT_EQ(dialog.rowsTable()->rowCount(), 2);
+    EXPECT_EQ(dialog.columnHeads()->horizontalHeaderItem(2)->text(), q(u"B"));
+    EXPECT_EQ(dialog.columnChoice(1)->currentText(), q(u"(自) NAME-1"));
+    EXPECT_EQ(dialog.summaryLabel()->text(), q(u"2 行を記録にします。0 行は取り込みません。"));
+}
+
+// How wide it opens on a 1366×768 screen is checked under Xvfb (tests/xvfb).
+TEST_F(ImportPreviewDialogTest, RemembersItsSize)
+{
+    TableBook wide;
+    wide.sheets.emplace_back();
+    wide.sheets[0].table.rows = {{1, rowOf({u"No.", u"(自) NAME-1"})}, {2, rowOf({u"1", u"a"})}};
+    {
+        TableImport import(wide);
+        ImportPreviewDialog dialog(import, std::nullopt, nullptr, settings());
+        EXPECT_NE(dialog.size(), QSize(700, 500));
+        dialog.resize(700, 500);
+        dialog.reject();
+    }
+    TableImport again(wide);
+    ImportPreviewDialog reopened(again, std::nullopt, nullptr, settings());
+    EXPECT_EQ(reopened.size(), QSize(700, 500));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "sheet/RecordFile.h"
 #include "sheet/EraDate.h"
 #include "spreadsheet/TableFile.h"
+#include "spreadsheet/TableImport.h"
 #include "spreadsheet/TemplateSheet.h"
 #include "spreadsheet/Workbook.h"
 #include "spreadsheet/XlsxWriter.h"
@@ -29,6 +30,18 @@
 namespace {
 
 QString q(const char16_t* text) { return QString::fromUtf16(text); }
+
+// The cells of the sheet an import proposes to take.
+TableCells proposedCells(const TableBook& book) { return cellsOf(TableImport(book).table()); }
+
+// The sheet's records as rows of texts without their trailing empty cells.
+TableCells recordsOf(const RecordSheet& sheet)
+{
+    std::vector<Record> rows;
+    for (int r = 1; r <= sheet.recordCount; ++r)
+        rows.push_back(sheet.row(r));
+    return cellsOf(rows);
+}
 
 using Parts = std::vector<std::pair<QString, QByteArray>>;
 
@@ -127,19 +140,20 @@ TEST(TableFileTest, ReadsEveryKindOfCellOfAHandMadeWorkbook)
     const QString path = dir.filePath(q(u"hand.xlsx"));
     writeZip(path, handMadeWorkbook());
 
-    const ImportedTable table = TableFile::read(path);
+    const TableImport import(TableFile::read(path));
+    const ImportedTable& table = import.table();
     const TableCells expected = {
         {u"No.", u"ｹｰﾌﾞﾙ種類"},                                  // rich text joined, phonetic guide left out
         {u"1", u"電灯分電盤 ", u"", u"L-1", u"令和8年12月10日", u"令和8年12月10日", u"1500"},
         {},                                                       // a row the file leaves out
-        {u"TRUE", u"#DIV/0!", u"0.30000000000000004", u"行1\r\n行2"}, // cells without addresses
+        {u"TRUE", u"#DIV/0!", u"0.30000000000000004", u"行1\r\n行2", u"", u"", u"", u"", u"", u"", u"", u"12"}, // cells without addresses
         {u"", u"結合"},                                           // the covered C5 shows nothing
     };
     EXPECT_EQ(cellsOf(table), expected);
-    ASSERT_EQ(table.notes.size(), 3) << table.notes.join(u'|').toStdString();
-    EXPECT_TRUE(table.notes[0].contains(q(u"2 枚のシートのうち「ｹｰﾌﾞﾙ一覧表」"))) << table.notes[0].toStdString();
-    EXPECT_TRUE(table.notes[1].contains(q(u"L 列"))) << table.notes[1].toStdString();
-    EXPECT_TRUE(table.notes[2].contains(q(u"1 個: K4"))) << table.notes[2].toStdString(); // a formula without its value
+    ASSERT_EQ(table.notes.size(), 1) << table.notes.join(u'|').toStdString();
+    EXPECT_TRUE(table.notes[0].contains(q(u"1 個: K4"))) << table.notes[0].toStdString(); // a formula without its value
+    const QString notes = import.result().notes.join(u'|');
+    EXPECT_TRUE(notes.contains(q(u"2 枚のシートのうち「ｹｰﾌﾞﾙ一覧表」"))) << notes.toStdString();
 }
 
 // Written by Python's openpyxl: a date, numbers, a gap in a row, a merged
@@ -172,7 +186,22 @@ TEST(TableFileTest, ReadsAWorkbookWrittenByOpenpyxl)
         {u"1", u"キュービクル", u"", u"電灯分電盤 ", u"1.5", u"0.1", u"令和8年12月10日", u"", u"令和1年5月1日"},
         {u"2", u"merged", u"", u"", u"TRUE", u"1000000", u"001"},
     };
-    EXPECT_EQ(cellsOf(TableFile::read(path)), expected);
+    EXPECT_EQ(proposedCells(TableFile::read(path)), expected);
+}
+
+// Excel writes a row far down for a value there; the limit counts the rows
+// that hold text, not their numbers.
+TEST(TableFileTest, AWorkbookWithACellInItsLastRowOpens)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(q(u"make.py"));
+    const QString path = dir.filePath(q(u"far.xlsx"));
+    writeFile(script, "import sys, openpyxl\nbook = openpyxl.Workbook()\nbook.active['A1'] = '自'\n"
+                      "book.active['A1048576'] = '盤A'\nbook.save(sys.argv[1])\n");
+    run(q(u"/usr/bin/python3"), {script, path});
+    RecordSheet sheet;
+    TableFile::open(path, sheet);
+    EXPECT_EQ(recordsOf(sheet), (TableCells{{u"1", u"盤A"}}));
 }
 
 TEST(TableFileTest, ReadsWorkbooksWrittenByLibreOffice)
@@ -188,7 +217,7 @@ TEST(TableFileTest, ReadsWorkbooksWrittenByLibreOffice)
         {},
         {u"3", u"動力"},
     };
-    EXPECT_EQ(cellsOf(TableFile::read(fromCsv)), csvExpected);
+    EXPECT_EQ(proposedCells(TableFile::read(fromCsv)), csvExpected);
 
     // From a flat .ods: rich text, a merged range, a date and a computed formula.
     const QString fods = dir.filePath(q(u"fromods.fods"));
@@ -227,17 +256,9 @@ TEST(TableFileTest, ReadsWorkbooksWrittenByLibreOffice)
         {u"1", u"電灯分電盤", u"", u"6", u"令和8年12月10日"},
         {u"2", u"結合", u"", u"FALSE"},
     };
-    EXPECT_EQ(cellsOf(TableFile::read(fromOds)), odsExpected);
+    EXPECT_EQ(proposedCells(TableFile::read(fromOds)), odsExpected);
 }
 
-// The sheet's records as rows of texts without their trailing empty cells.
-TableCells recordsOf(const RecordSheet& sheet)
-{
-    std::vector<Record> rows;
-    for (int r = 1; r <= sheet.recordCount; ++r)
-        rows.push_back(sheet.row(r));
-    return cellsOf(ImportedTable{rows, {}, {}});
-}
 
 // Our entry sheet template as the program writes it, filled in by openpyxl
 // the way a user fills it in a spreadsheet application.
@@ -262,9 +283,14 @@ TEST(TableFileTest, OurEntrySheetReadsBackAsExactlyItsFilledRows)
     TemplateSheet::build(workbook, q(u"甲電設"), today, [] {});
     XlsxWriter::write(workbook, blank);
 
+    // Numbers, defaults and notes alone are no records: the blank template is no list.
     RecordSheet sheet;
-    TableFile::open(blank, sheet);
-    EXPECT_EQ(sheet.recordCount, 0) << "numbers, defaults and notes alone are no records";
+    try {
+        TableFile::open(blank, sheet);
+        ADD_FAILURE() << "a blank entry sheet opened";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.message().contains(q(u"記録にする行がありません"))) << failure.what();
+    }
 
     const QString script = dir.filePath(q(u"fill.py"));
     const QString filled = dir.filePath(q(u"filled.xlsx"));
@@ -347,11 +373,12 @@ TEST(TableFileTest, AnExportedCsvRunsNoFormulaInLibreOfficeAndReadsBackTheSame)
         const std::optional<QByteArray> sheetXml = zip.read(q(u"xl/worksheets/sheet1.xml"));
         ASSERT_TRUE(sheetXml.has_value());
         EXPECT_FALSE(sheetXml->contains("<f>") || sheetXml->contains("<f ")) << sheetXml->toStdString();
-        const ImportedTable shown = TableFile::read(converted);
-        ASSERT_EQ(shown.rows.size(), texts.size() + 1);
+        const TableImport shown(TableFile::read(converted));
+        const auto& rows = shown.table().rows;
+        ASSERT_EQ(rows.size(), texts.size() + 1);
         for (size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_TRUE(shown.rows[i + 1][ColFrom1].endsWith(texts[i])) << shown.rows[i + 1][ColFrom1].toStdString();
-            EXPECT_EQ(shown.rows[i + 1][ColFrom2], q(u"盤"));
+            EXPECT_TRUE(rows[i + 1].cell(ColFrom1).endsWith(texts[i])) << rows[i + 1].cell(ColFrom1).toStdString();
+            EXPECT_EQ(rows[i + 1].cell(ColFrom2), q(u"盤"));
         }
     }
 }
@@ -492,17 +519,25 @@ TEST(TableFileTest, BadFilesAreRefusedWithAMessageAndLeaveTheSheetAsItWas)
         {"more rows than the sheet takes (csv)", [&](const QString& p) { writeFile(p, manyRowsCsv); }, u"100000"},
         {"more rows than the sheet takes (xlsx)", [](const QString& p) {
              Parts parts = handMadeWorkbook();
-             parts.back().second.replace("<row r=\"7\" spans=\"1:11\"><c r=\"A7\" s=\"1\"/></row>",
-                                         "<row r=\"100001\"><c r=\"A100001\"><v>1</v></c></row>");
+             QByteArray rows;
+             for (int r = 8; r <= kMaxRowCount + 8; ++r)
+                 rows += "<row r=\"" + QByteArray::number(r) + "\"><c><v>1</v></c></row>";
+             parts.back().second.replace("<row r=\"7\" spans=\"1:11\"><c r=\"A7\" s=\"1\"/></row>", rows);
              writeZip(p, parts);
          }, u"100000"},
+        {"a cell past the widest table", [](const QString& p) {
+             Parts parts = handMadeWorkbook();
+             parts.back().second.replace("<c r=\"L4\">", "<c r=\"DY4\">");
+             writeZip(p, parts);
+         }, u"4 行目、左から 129 列目"},
+        {"headings and no rows", [](const QString& p) { writeFile(p, "No.,(自) NAME-1\r\n"); }, u"下に行がありません"},
         {"empty file", [](const QString& p) { writeFile(p, QByteArray()); }, u"空のファイルです"},
         {"only blank cells", [](const QString& p) { writeFile(p, "\xEF\xBB\xBF,,\r\n\r\n"); }, u"セルがひとつもありません"},
         {"empty workbook", [](const QString& p) {
              Parts parts = handMadeWorkbook();
              parts.back().second = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData/></worksheet>";
              writeZip(p, parts);
-         }, u"セルがひとつもありません"},
+         }, u"記録にする行がありません"}, // its other sheet holds a number alone
         {"binary garbage named .csv", [](const QString& p) { writeFile(p, QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20)); }, u"CSV"},
     };
 

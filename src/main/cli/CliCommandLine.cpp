@@ -22,13 +22,15 @@ const QStringList kValueOptions = {
     QStringLiteral("offset"), QStringLiteral("scale"),
     // print and check: the printer
     QStringLiteral("printer"),
-    // import: each table column's record column
-    QStringLiteral("columns"),
+    // import: the sheet, the heading row, each table column's record column, rows taken or left out
+    QStringLiteral("sheet"), QStringLiteral("heading-row"), QStringLiteral("columns"),
+    QStringLiteral("rows"), QStringLiteral("skip-rows"),
     // the register: a cable's status and its note
     QStringLiteral("set"), QStringLiteral("note"),
 };
 // Options without a value.
-const QStringList kFlagOptions = {QStringLiteral("no-heading"), QStringLiteral("changed"), QStringLiteral("next-label")};
+const QStringList kFlagOptions = {QStringLiteral("no-heading"), QStringLiteral("keep-texts"), QStringLiteral("changed"),
+                                   QStringLiteral("next-label")};
 
 struct KindName {
     OutputKind kind;

@@ -26,8 +26,9 @@ constexpr std::array kCommands = {
     CliCommand{"xlsx", "xlsx template|a|b-trunk|b-branch [FILE] -o OUT [--no-box TEXT]", runXlsx, "output no-box"},
     CliCommand{"pdf", "pdf a|b-trunk|b-branch FILE -o OUT [--order O] [--no-box TEXT] [--dpi N]", runPdf,
                "output order no-box dpi"},
-    CliCommand{"import", "import IN.xlsx|IN.csv -o OUT.kav [--columns LIST] [--no-heading]", runImport,
-               "output columns no-heading"},
+    CliCommand{"import", "import IN.xlsx|IN.csv -o OUT.kav [--sheet NAME] [--heading-row N|--no-heading] "
+               "[--columns LIST] [--rows LIST] [--skip-rows LIST] [--keep-texts]",
+               runImport, "output sheet heading-row no-heading columns rows skip-rows keep-texts"},
     CliCommand{"export", "export FILE -o OUT.xlsx|OUT.csv", runExport, "output"},
     CliCommand{"pdf", "pdf ... [--start N] [--records LIST] [--copies N] [--offset X,Y] [--scale SX,SY]", runPdf,
                "start records copies offset scale"},
