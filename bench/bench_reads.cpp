@@ -9,7 +9,6 @@
 #include "BenchSupport.h"
 #include "HostileWorkbooks.h"
 #include "RealisticRecords.h"
-#include "sheet/ImportValues.h"
 #include "sheet/Failure.h"
 #include "sheet/RecoveryFiles.h"
 #include "spreadsheet/TableFile.h"
@@ -37,30 +36,15 @@ int writeWorkbook(const QString& kind, const QString& path)
     return 0;
 }
 
-// Opens the table as a list and writes its dates and years as the entry form
-// does: the work of an import with the era style on.
+// Opens the table as a list, dates and years in the era style: the work of
+// an import with 和暦にそろえる on.
 int importList(const QString& path)
 {
     RecordSheet sheet;
-    qsizetype changed = 0;
-    const auto inEraStyle = [&] {
-        for (int row = 1; row <= sheet.recordCount; ++row) {
-            for (const Column column : {ColConstructionDate, ColManufactureYear}) {
-                ImportValues::ImportedValue value = ImportValues::inEntryFormStyle(column, sheet.row(row)[column]);
-                if (value.changed) {
-                    sheet.editRow(row)[column] = std::move(value.text);
-                    ++changed;
-                }
-            }
-        }
-    };
-    double styleMs = 0;
-    const double ms = millisecondsOf([&] {
-        TableFile::open(path, sheet);
-        styleMs = millisecondsOf(inEraStyle);
-    });
+    qsizetype notes = 0;
+    const double ms = millisecondsOf([&] { notes = TableFile::open(path, sheet).size(); });
     report(ms);
-    std::printf("records=%d changed=%lld style_ms=%.1f\n", sheet.recordCount, static_cast<long long>(changed), styleMs);
+    std::printf("records=%d notes=%lld\n", sheet.recordCount, static_cast<long long>(notes));
     return 0;
 }
 
@@ -77,7 +61,8 @@ int main(int argc, char* argv[])
         bool refused = false;
         const double ms = millisecondsOf([&] {
             try {
-                rows = static_cast<qsizetype>(TableFile::read(args[1]).rows.size());
+                for (const TableSheet& sheet : TableFile::read(args[1]).sheets)
+                    rows += static_cast<qsizetype>(sheet.table.rows.size());
             } catch (const Failure&) {
                 refused = true;
             }

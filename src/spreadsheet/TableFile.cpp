@@ -74,9 +74,10 @@ std::optional<CsvTable::TextFormat> textFormatOf(const QString& path)
     return CsvTable::formatOf(FileReading::readAll(path), path);
 }
 
-QStringList open(const QString& path, RecordSheet& sheet)
+QStringList open(const QString& path, RecordSheet& sheet, DatesAndYears values)
 {
-    const TableImport import(read(path));
+    TableImport import(read(path));
+    import.setEraStyle(values == DatesAndYears::InEraStyle);
     import.requireRecords(path);
     TableImport::Result result = import.result();
     TableRows::toSheet(std::move(result.records), sheet);

@@ -31,9 +31,13 @@ TableBook read(const QString& path);
 // for a workbook. Throws Failure as read does.
 std::optional<CsvTable::TextFormat> textFormatOf(const QString& path);
 
+// Whether dates and years land in the entry form's era style (和暦にそろえる)
+// or as the file writes them.
+enum class DatesAndYears { InEraStyle, AsWritten };
+
 // Reads a table file into the sheet as TableImport proposes to take it.
 // Returns the notes to show the user. On a Failure the sheet stays as it was.
-QStringList open(const QString& path, RecordSheet& sheet);
+QStringList open(const QString& path, RecordSheet& sheet, DatesAndYears values = DatesAndYears::InEraStyle);
 
 // The entry sheet layout (head row, widths, numbers in column A) with the
 // record rows written as texts. Atomic; throws Failure.

@@ -55,13 +55,12 @@ bool holdsLineBreak(const QString& text) { return std::any_of(text.begin(), text
 
 } // namespace
 
-QString recordTextOf(const QString& cell, int recordColumn, bool eraStyle)
+ImportValues::ImportedValue recordTextOf(const QString& cell, int recordColumn, bool eraStyle)
 {
-    // Dates and years in the era style are added where the values are read
-    // (ImportValues); until then every text is taken as written.
-    Q_UNUSED(recordColumn);
-    Q_UNUSED(eraStyle);
-    return toSingleLine(cell);
+    const QString line = toSingleLine(cell);
+    if (!eraStyle)
+        return {line, {}, false};
+    return ImportValues::inEntryFormStyle(recordColumn, line);
 }
 
 TableImport::TableImport(TableBook book) : book_(std::move(book))
@@ -292,6 +291,8 @@ TableImport::Result TableImport::result() const
     qsizetype leftOutRowCount = 0;
     QStringList brokenCells;
     qsizetype brokenCount = 0;
+    qsizetype eraChanges = 0;
+    QStringList eraNotes;
     const int count = columnCount();
     for (size_t i = 0; i < importRows.size(); ++i) {
         const ImportRow& row = importRows[i];
@@ -314,7 +315,11 @@ TableImport::Result TableImport::result() const
                 ++leftOutCells[static_cast<size_t>(std::min<int>(c, static_cast<int>(columns.size())))];
                 continue;
             }
-            const QString text = recordTextOf(cell, target, choices_.eraStyle);
+            const ImportValues::ImportedValue value = recordTextOf(cell, target, choices_.eraStyle);
+            const QString& text = value.text;
+            eraChanges += value.changed ? 1 : 0;
+            if (!value.note.isEmpty() && !eraNotes.contains(value.note))
+                eraNotes << value.note;
             if (holdsLineBreak(cell) && target != ColNumber)
                 brokenColumns.push_back(target);
             QString& into = record[static_cast<size_t>(target)];
@@ -353,6 +358,10 @@ TableImport::Result TableImport::result() const
             named += QStringLiteral("、ほか");
         result.notes << QStringLiteral("改行を含むセル %1 か所は、改行を空白にしました（%2）。").arg(brokenCount).arg(named);
     }
+    if (eraChanges > 0)
+        result.notes << QStringLiteral("施行年月日とケーブル製造年の %1 か所を和暦にそろえました。")
+                            .arg(eraChanges);
+    result.notes << eraNotes;
     return result;
 }
 

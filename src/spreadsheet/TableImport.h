@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <map>
+#include "sheet/ImportValues.h"
+
 #include <optional>
 #include <vector>
 
@@ -104,5 +106,6 @@ private:
 
 // The one place where a table cell becomes the text of a record column:
 // line breaks become blanks (a record's cell is one line of its file);
-// eraStyle asks for dates and years in the era style new records are written in.
-QString recordTextOf(const QString& cell, int recordColumn, bool eraStyle);
+// eraStyle asks for dates and years in the era style new records are written in
+// (ImportValues), with a note where the era is not the one the text names.
+ImportValues::ImportedValue recordTextOf(const QString& cell, int recordColumn, bool eraStyle);

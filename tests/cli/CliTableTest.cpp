@@ -121,7 +121,7 @@ TEST(CliTable, ImportTakesTheColumnsNamedOnTheCommandLine)
          {row({u"1", u"", u"", u"", u"", u"", u"盤A", u"盤B"}), row({u"2", u"", u"", u"", u"", u"", u"盤C", u"盤D"})}},
         {"a column past K", u"番号,自,至,種類,長さ(m),備考,,,,,,ケーブル製造年\r\n1,盤A,盤B,CV,10,予備,,,,,,2019\r\n"_qs,
          {u"--columns"_qs, u"no,自,至,種類,-,用途,-,-,-,-,-,製造年"_qs},
-         {row({u"1", u"盤A", u"", u"盤B", u"", u"", u"CV", u"予備", u"", u"", u"2019"})}},
+         {row({u"1", u"盤A", u"", u"盤B", u"", u"", u"CV", u"予備", u"", u"", u"令和1年"})}},
         {"a totals row taken, a record left out", u"No.,自,至\r\n1,盤A,盤B\r\n2,盤C,盤D\r\n合計,2本\r\n"_qs,
          {u"--rows"_qs, u"4"_qs, u"--skip-rows"_qs, u"2"_qs},
          {row({u"1", u"盤C", u"", u"盤D"}), row({u"2", u"2本"})}},

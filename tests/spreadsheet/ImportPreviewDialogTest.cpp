@@ -102,7 +102,9 @@ TEST_F(ImportPreviewDialogTest, ShowsTheTableAsTheFileHoldsItAndTakesTheUsersCho
     EXPECT_EQ(rows->item(1, 0)->text(), q(u"5 行目  注記（※）"));
     EXPECT_EQ(rows->item(2, 0)->text(), q(u"6 行目  合計の行"));
     EXPECT_EQ(rows->item(2, 0)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(rows->item(0, 12)->text(), q(u"2019"));
+    // A year shows as it will land, the file's text in its tooltip.
+    EXPECT_EQ(rows->item(0, 12)->text(), q(u"令和1年"));
+    EXPECT_EQ(rows->item(0, 12)->toolTip(), q(u"ファイルでは「2019」"));
     EXPECT_EQ(dialog.summaryLabel()->text(), q(u"1 行を記録にします。2 行は取り込みません。"));
     EXPECT_TRUE(dialog.eraStyleBox()->isChecked());
 
@@ -113,6 +115,7 @@ TEST_F(ImportPreviewDialogTest, ShowsTheTableAsTheFileHoldsItAndTakesTheUsersCho
     EXPECT_EQ(dialog.summaryLabel()->text(), q(u"2 行を記録にします。1 行は取り込みません。"));
     dialog.columnChoice(3)->setCurrentText(q(u"用途"));
     dialog.eraStyleBox()->setChecked(false);
+    EXPECT_EQ(rows->item(0, 12)->text(), q(u"2019"));
     QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -21,14 +21,14 @@ TEST(OfficeListsTest, EachListLandsAsTheRecordsItHolds)
     };
     const Case cases[] = {
         {u"office-list.xlsx", u"ケーブル一覧",
-         {{u"1", u"受変電設備", u"", u"1F電灯盤", u"", u"L-1", u"CV 14sq-3C", u"電灯", u"令和6年4月10日", u"甲電設", u"2019"},
-          {u"2", u"受変電設備", u"", u"1F動力盤", u"", u"P-1", u"CV 22sq-3C", u"動力", u"令和6年4月10日", u"甲電設", u"2020"},
-          {u"3", u"1F電灯盤", u"", u"2F電灯盤", u"", u"L-2", u"VVF 2.0-3C", u"照明", u"令和6年4月11日", u"乙電工", u"2021"}},
+         {{u"1", u"受変電設備", u"", u"1F電灯盤", u"", u"L-1", u"CV 14sq-3C", u"電灯", u"令和6年4月10日", u"甲電設", u"令和1年"},
+          {u"2", u"受変電設備", u"", u"1F動力盤", u"", u"P-1", u"CV 22sq-3C", u"動力", u"令和6年4月10日", u"甲電設", u"令和2年"},
+          {u"3", u"1F電灯盤", u"", u"2F電灯盤", u"", u"L-2", u"VVF 2.0-3C", u"照明", u"令和6年4月11日", u"乙電工", u"令和3年"}},
          u"3 行を記録にします。3 行は取り込みません。"},
         {u"office-list-libreoffice.xlsx", u"office-list-libreoffice",
-         {{u"1", u"分電盤A", u"", u"コンセント", u"", u"", u"VVF 2.0-2C", u"", u"", u"", u"2022"},
-          {u"2", u"分電盤A", u"", u"換気扇", u"", u"", u"VVF 1.6-3C", u"", u"", u"", u"2022"},
-          {u"3", u"分電盤B", u"", u"照明", u"", u"", u"EM-EEF 1.6-2C", u"", u"", u"", u"2023"}},
+         {{u"1", u"分電盤A", u"", u"コンセント", u"", u"", u"VVF 2.0-2C", u"", u"", u"", u"令和4年"},
+          {u"2", u"分電盤A", u"", u"換気扇", u"", u"", u"VVF 1.6-3C", u"", u"", u"", u"令和4年"},
+          {u"3", u"分電盤B", u"", u"照明", u"", u"", u"EM-EEF 1.6-2C", u"", u"", u"", u"令和5年"}},
          u"3 行を記録にします。1 行は取り込みません。"},
     };
     for (const Case& c : cases) {
@@ -56,8 +56,8 @@ TEST(OfficeListsTest, TheOfficeListsOtherSheetsAndLeftOutRowsCanBeChosen)
     import.switchRow(5, false);  // the first record
     import.chooseColumn(10, ColPurpose); // 備考 joins 用途
     EXPECT_EQ(cellsOf(import.result().records),
-              (TableCells{{u"1", u"受変電設備", u"", u"1F動力盤", u"", u"P-1", u"CV 22sq-3C", u"動力 予備含む", u"令和6年4月10日", u"甲電設", u"2020"},
-                          {u"2", u"1F電灯盤", u"", u"2F電灯盤", u"", u"L-2", u"VVF 2.0-3C", u"照明", u"令和6年4月11日", u"乙電工", u"2021"},
+              (TableCells{{u"1", u"受変電設備", u"", u"1F動力盤", u"", u"P-1", u"CV 22sq-3C", u"動力 予備含む", u"令和6年4月10日", u"甲電設", u"令和2年"},
+                          {u"2", u"1F電灯盤", u"", u"2F電灯盤", u"", u"L-2", u"VVF 2.0-3C", u"照明", u"令和6年4月11日", u"乙電工", u"令和3年"},
                           {u"3", u"※ 2F電灯盤は既設"}}));
 
     import.chooseSheet(3);

@@ -433,7 +433,7 @@ TEST(TableFileTest, SavedFilesOpenAsTheSameSheet)
             TableFile::write(path, s.sheet);
             RecordSheet opened;
             opened.editRow(5)[ColFrom1] = q(u"replaced");
-            EXPECT_TRUE(TableFile::open(path, opened).isEmpty());
+            EXPECT_TRUE(TableFile::open(path, opened, TableFile::DatesAndYears::AsWritten).isEmpty());
             EXPECT_EQ(opened, s.sheet);
         }
     }

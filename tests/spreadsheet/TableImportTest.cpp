@@ -181,7 +181,7 @@ TEST(TableImportTest, EveryColumnCanFillAnyRecordColumnAndJoinedTextsKeepTheirOr
                                    rowOf({u"1", u"盤A", u"盤B", u"CV", u"12", u"予備", u"", u"", u"", u"", u"", u"2019"})});
     EXPECT_EQ(import.columnLabel(11), q(u"L: ケーブル製造年"));
     EXPECT_EQ(import.columnLabel(6), q(u"G"));
-    EXPECT_EQ(recordsOf(import), (TableCells{{u"1", u"盤A", u"", u"盤B", u"", u"", u"CV", u"", u"", u"", u"2019"}}));
+    EXPECT_EQ(recordsOf(import), (TableCells{{u"1", u"盤A", u"", u"盤B", u"", u"", u"CV", u"", u"", u"", u"令和1年"}}));
     EXPECT_TRUE(import.result().notes.contains(q(u"取り込まない列: E 列「長さ(m)」、F 列「備考」。")))
         << import.result().notes.join(u'|').toStdString();
 
@@ -313,3 +313,28 @@ TEST(TableImportTest, TheReadersNotesComeFirst)
 }
 
 } // namespace
+
+// Dates and years land in the entry form's era style, the conversion and any
+// era chosen for a year in two eras named in the notes; 和暦にそろえる off
+// takes them as written.
+TEST(TableImportTest, DatesAndYearsLandInTheEraStyleUnlessKeptAsWritten)
+{
+    TableImport import = importOf({rowOf({u"番号", u"種類", u"施工年月日", u"製造年"}),
+                                   rowOf({u"1", u"CV", u"2024/6/10", u"2019"}),
+                                   rowOf({u"2", u"VVF", u"R6.4.10", u"H30"}),
+                                   rowOf({u"3", u"IV", u"未定", u""})});
+    const auto datesAndYears = [&] {
+        TableCells cells;
+        for (const Record& record : import.result().records)
+            cells.push_back({record[ColConstructionDate].toStdU16String(), record[ColManufactureYear].toStdU16String()});
+        return cells;
+    };
+    EXPECT_EQ(datesAndYears(), (TableCells{{u"令和6年6月10日", u"令和1年"}, {u"令和6年4月10日", u"平成30年"}, {u"未定", u""}}));
+    const QString notes = import.result().notes.join(u'|');
+    EXPECT_TRUE(notes.contains(q(u"施行年月日とケーブル製造年の 4 か所を和暦にそろえました。"))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(q(u"年末の元号で「令和1年」"))) << notes.toStdString();
+
+    import.setEraStyle(false);
+    EXPECT_EQ(datesAndYears(), (TableCells{{u"2024/6/10", u"2019"}, {u"R6.4.10", u"H30"}, {u"未定", u""}}));
+    EXPECT_FALSE(import.result().notes.join(u'|').contains(q(u"和暦")));
+}

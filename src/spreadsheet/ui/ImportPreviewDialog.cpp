@@ -113,6 +113,7 @@ ImportPreviewDialog::ImportPreviewDialog(TableImport& import, const std::optiona
     eraStyle_->setChecked(import_.choices().eraStyle);
     connect(eraStyle_, &QCheckBox::toggled, this, [this](bool on) {
         import_.setEraStyle(on);
+        showCellTexts();
         showFindings();
     });
     summary_ = new QLabel(this);
@@ -220,6 +221,7 @@ void ImportPreviewDialog::showColumns()
         box->setCurrentIndex(target < 0 ? kColumnCount : target);
         connect(box, &QComboBox::currentIndexChanged, this, [this, c](int index) {
             import_.chooseColumn(c, index == kColumnCount ? ImportChoices::kSkip : index);
+            showCellTexts();
             syncColumnWidths();
             showRowStates();
             showFindings();
@@ -263,12 +265,38 @@ void ImportPreviewDialog::showRows()
         shownRows_.push_back(row.number);
         rows_->setItem(line, 0, new QTableWidgetItem);
         for (size_t c = 0; c < row.cells.size(); ++c) {
-            if (!row.cells[c].isEmpty())
-                rows_->setItem(line, static_cast<int>(c) + 1, new QTableWidgetItem(row.cells[c].simplified()));
+            if (row.cells[c].isEmpty())
+                continue;
+            auto* item = new QTableWidgetItem;
+            item->setData(Qt::UserRole, row.cells[c]);
+            rows_->setItem(line, static_cast<int>(c) + 1, item);
         }
     }
+    showCellTexts();
     syncColumnWidths();
     showRowStates();
+}
+
+// Each cell as it will land in its record column: dates and years in the era
+// style when 和暦にそろえる is on, the file's own text in the tooltip.
+void ImportPreviewDialog::showCellTexts()
+{
+    const QSignalBlocker blocker(rows_);
+    const std::vector<int>& columns = import_.choices().recordColumnOf;
+    for (int line = 0; line < rows_->rowCount(); ++line) {
+        for (int c = 1; c < rows_->columnCount(); ++c) {
+            QTableWidgetItem* item = rows_->item(line, c);
+            if (!item)
+                continue;
+            const QString cell = item->data(Qt::UserRole).toString();
+            const size_t column = static_cast<size_t>(c - 1);
+            const int target = column < columns.size() ? columns[column] : ImportChoices::kSkip;
+            const ImportValues::ImportedValue value = target < 0 ? ImportValues::ImportedValue{cell.simplified(), {}, false}
+                                                                 : recordTextOf(cell, target, import_.choices().eraStyle);
+            item->setText(value.text);
+            item->setToolTip(value.changed ? QStringLiteral("ファイルでは「%1」").arg(cell) : QString());
+        }
+    }
 }
 
 void ImportPreviewDialog::showRowStates()

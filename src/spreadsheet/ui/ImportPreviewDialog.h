@@ -56,6 +56,7 @@ private:
     void showHeadingChoice();
     void showColumns();
     void showRows();
+    void showCellTexts();
     void showRowStates();
     void showFindings();
     void syncColumnWidths();
