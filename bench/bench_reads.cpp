@@ -46,7 +46,8 @@ int main(int argc, char* argv[])
         bool refused = false;
         const double ms = millisecondsOf([&] {
             try {
-                rows = static_cast<qsizetype>(TableFile::read(args[1]).rows.size());
+                for (const TableSheet& sheet : TableFile::read(args[1]).sheets)
+                    rows += static_cast<qsizetype>(sheet.table.rows.size());
             } catch (const Failure&) {
                 refused = true;
             }
