@@ -44,8 +44,14 @@ void TableCollector::put(qint64 row, qint64 column, QString text)
         it = rows_.emplace(row, std::vector<QString>{}).first;
     }
     std::vector<QString>& cells = it->second;
-    if (column >= static_cast<qint64>(cells.size()))
+    if (column >= static_cast<qint64>(cells.size())) {
+        // Rows grow a few cells at a time rather than doubling: a wide table
+        // of many rows would otherwise hold a third more room than cells.
+        constexpr size_t kGrowth = 8;
+        if (static_cast<size_t>(column) >= cells.capacity())
+            cells.reserve(static_cast<size_t>(column) + kGrowth);
         cells.resize(static_cast<size_t>(column + 1));
+    }
     cells[static_cast<size_t>(column)] = std::move(text);
 }
 

@@ -199,6 +199,15 @@ void RealPointerTest::aTableIsCheckedBeforeItBecomesTheList()
                 if (plainText(button) == answer)
                     clickLaterAt(button->mapToGlobal(button->rect().center()));
             }
+            // The column left out is named in the notes after the import.
+            if (leaveOutFrom1) {
+                onNextModal<QMessageBox>(this, [&](QMessageBox* box) {
+                    QVERIFY2(box->text().contains(QStringLiteral("取り込まない列: B 列「(自)NAME-1」。")), qPrintable(box->text()));
+                    clickLaterAt(centreOf(box->buttons().front()));
+                    answered = true;
+                });
+                return;
+            }
             answered = true;
         });
         window->show();

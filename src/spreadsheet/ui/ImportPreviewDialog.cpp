@@ -25,9 +25,9 @@ const QString kSkipText = QStringLiteral("取り込まない");
 
 // Widths wide enough for a record column's name in its choice box; columns
 // left out are narrower, so that every column taken fits on a small screen.
-constexpr int kSwitchColumnWidth = 170;
-constexpr int kTakenColumnWidth = 108;
-constexpr int kLeftOutColumnWidth = 72;
+constexpr int kSwitchColumnWidth = 150;
+constexpr int kTakenColumnWidth = 96;
+constexpr int kLeftOutColumnWidth = 56;
 
 std::unique_ptr<QSettings> settingsAt(const QString& file)
 {
@@ -95,7 +95,9 @@ ImportPreviewDialog::ImportPreviewDialog(TableImport& import, const std::optiona
     heads_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the same width as the rows' bar
     heads_->verticalScrollBar()->setEnabled(false);
     connect(rows_->horizontalScrollBar(), &QScrollBar::valueChanged, heads_->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(rows_, &QTableWidget::cellClicked, this, [this](int line, int column) {
+    // A press on a row's switch flips it, and so does the second press of a
+    // quick pair on the same switch (a double click to the view).
+    const auto flipRow = [this](int line, int column) {
         if (column != 0)
             return;
         const qint64 number = rowNumberAt(line);
@@ -106,7 +108,9 @@ ImportPreviewDialog::ImportPreviewDialog(TableImport& import, const std::optiona
         import_.switchRow(number, !row->taken);
         showRowStates();
         showFindings();
-    });
+    };
+    connect(rows_, &QTableWidget::cellPressed, this, flipRow);
+    connect(rows_, &QTableWidget::cellDoubleClicked, this, flipRow);
 
     eraStyle_ = new QCheckBox(QStringLiteral("和暦にそろえる"), this);
     eraStyle_->setObjectName(QStringLiteral("eraStyleBox"));

@@ -39,8 +39,9 @@ public:
     // The header row of the columns: each column's label and its choice box.
     QTableWidget* columnHeads() const { return heads_; }
     // The rows below the heading: column 0 the switch (checked when taken)
-    // with the row's number and reason, then the table's cells. A click on
-    // the switch cell takes or leaves out the row.
+    // with the row's number and reason, then the table's cells. A press on
+    // the switch cell (each press, even the second of a double click) takes
+    // or leaves out the row.
     QTableWidget* rowsTable() const { return rows_; }
     QCheckBox* eraStyleBox() const { return eraStyle_; }
     QLabel* summaryLabel() const { return summary_; }
