@@ -123,9 +123,9 @@ void ImportScenarioTest::anOfficeListIsCheckedAndFixedByPointerBeforeItBecomesTh
 
     const std::vector<Record> expected = {
         {u"1"_qs, u"受変電設備"_qs, {}, u"1F動力盤"_qs, {}, u"P-1"_qs, u"CV 22sq-3C"_qs, u"動力 予備含む"_qs,
-         u"令和6年4月10日"_qs, u"甲電設"_qs, u"2020"_qs},
+         u"令和6年4月10日"_qs, u"甲電設"_qs, u"令和2年"_qs},
         {u"2"_qs, u"1F電灯盤"_qs, {}, u"2F電灯盤"_qs, {}, u"L-2"_qs, u"VVF 2.0-3C"_qs, u"照明"_qs, u"令和6年4月11日"_qs,
-         u"乙電工"_qs, u"2021"_qs},
+         u"乙電工"_qs, u"令和3年"_qs},
         {u"3"_qs, u"※ 2F電灯盤は既設"_qs},
     };
     const RecordSheet& sheet = window.document().sheet();
