@@ -2,6 +2,7 @@
 
 #include "sheet/ImportedTable.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ std::vector<std::u16string> cellsOfRow(const Cells& cells)
     while (!row.empty() && row.back().empty())
         row.pop_back();
     return row;
+}
+
+// A record of the texts given, the rest of its cells empty.
+inline Record recordOf(std::initializer_list<const char16_t*> cells)
+{
+    Record record;
+    size_t column = 0;
+    for (const char16_t* cell : cells)
+        record[column++] = QString::fromUtf16(cell);
+    return record;
 }
 
 inline TableCells cellsOf(const std::vector<Record>& records)

@@ -10,15 +10,6 @@ namespace {
 
 QString q(const char16_t* text) { return QString::fromUtf16(text); }
 
-Record recordOf(std::initializer_list<const char16_t*> cells)
-{
-    Record record;
-    size_t column = 0;
-    for (const char16_t* cell : cells)
-        record[column++] = QString::fromUtf16(cell);
-    return record;
-}
-
 TEST(TableRowsTest, LongTablesGrowTheSheetUpToTheLimitAndNoFurther)
 {
     std::vector<Record> fits(kMaxRowCount - 1, recordOf({u"7", u"x"}));

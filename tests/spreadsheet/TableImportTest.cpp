@@ -9,15 +9,6 @@ namespace {
 
 QString q(const char16_t* text) { return QString::fromUtf16(text); }
 
-Record recordOf(std::initializer_list<const char16_t*> cells)
-{
-    Record record;
-    size_t column = 0;
-    for (const char16_t* cell : cells)
-        record[column++] = QString::fromUtf16(cell);
-    return record;
-}
-
 std::vector<QString> rowOf(std::initializer_list<const char16_t*> cells)
 {
     std::vector<QString> row;
