@@ -64,8 +64,8 @@ std::optional<WorkbookOutput> workbookOutput(WorkbookKind kind, const RecordShee
     switch (kind) {
     case WorkbookKind::Template:
         return WorkbookOutput{QString::fromUtf16(WorkbookHandOff::kTemplateFileName), TemplateSheet::kProgressSteps,
-                              [&captions, &today](Workbook& workbook, const ProgressStep& step) {
-                                  TemplateSheet::build(workbook, captions.companyName(), today, step);
+                              [company = captions.companyName(), &today](Workbook& workbook, const ProgressStep& step) {
+                                  TemplateSheet::build(workbook, company, today, step);
                               },
                               {}, {}, kind};
     case WorkbookKind::TypeA:
@@ -73,8 +73,8 @@ std::optional<WorkbookOutput> workbookOutput(WorkbookKind kind, const RecordShee
             return std::nullopt;
         return WorkbookOutput{QString::fromUtf16(WorkbookHandOff::kTypeAFileName),
                               TypeASheet::progressMaximum(recordCount),
-                              [records, kept, &captions, unneeded = plates.unneeded](Workbook& workbook,
-                                                                                     const ProgressStep& step) {
+                              [records, kept, captions, unneeded = plates.unneeded](Workbook& workbook,
+                                                                                    const ProgressStep& step) {
                                   TypeASheet::build(workbook, *records, captions, step, unneeded);
                               },
                               {}, plates.rows, kind};
@@ -84,7 +84,7 @@ std::optional<WorkbookOutput> workbookOutput(WorkbookKind kind, const RecordShee
         const int sheets = TypeBSheet::sheetCount(recordCount);
         return WorkbookOutput{QString::fromUtf16(WorkbookHandOff::kTypeBFileName),
                               TypeBSheet::progressMaximum(recordCount, size),
-                              [records, kept, &noBoxText, size, unneeded = plates.unneeded](
+                              [records, kept, noBoxText, size, unneeded = plates.unneeded](
                                   Workbook& workbook, const ProgressStep& step) {
                                   TypeBSheet::build(workbook, *records, noBoxText, size, step, unneeded);
                               },

@@ -38,9 +38,9 @@ struct WorkbookRows {
 
 // The workbook the records make; none when kind needs records and the sheet
 // has none. captions: the company name (template) and the captions (type A)
-// in force; noBoxText and size: the type B plates. The output refers to its
-// arguments, which must outlive it. A nameplate workbook whose rows are all
-// left out is none.
+// in force; noBoxText and size: the type B plates. The output keeps its own
+// copies of the captions and the No. text; the records and today must outlive
+// it. A nameplate workbook whose rows are all left out is none.
 std::optional<WorkbookOutput> workbookOutput(WorkbookKind kind, const RecordSheet& records, const Settings& captions,
                                              const QString& noBoxText, PlateSize size, const EraDate& today,
                                              const WorkbookRows& listRows = {});
