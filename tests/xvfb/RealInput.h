@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +57,15 @@ void onNextModal(QObject* context, std::type_identity_t<std::function<void(Dialo
             timer->stop();
             timer->deleteLater();
             act(modal);
+            // A check that failed inside the dialog leaves it open, and the
+            // test's wait would then never return from the dialog's loop:
+            // close it, so the failure is reported rather than hung on.
+            if (QTest::currentTestFailed() && modal->isVisible()) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
         }
     });
     timer->start();

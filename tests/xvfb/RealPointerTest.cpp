@@ -192,6 +192,8 @@ void RealPointerTest::aTableIsCheckedBeforeItBecomesTheList()
                 QComboBox* choice = check->columnChoice(1);
                 clickLaterAt(choice->mapToGlobal(choice->rect().center()));
                 QTRY_VERIFY_WITH_TIMEOUT(choice->view()->isVisible(), kStateTimeoutMs);
+                // The keys reach the list only once the X server shows it.
+                QVERIFY(QTest::qWaitForWindowExposed(choice->view()->window()));
                 xdotool({QStringLiteral("key"), QStringLiteral("End"), QStringLiteral("Return")});
                 QTRY_COMPARE_WITH_TIMEOUT(choice->currentText(), QStringLiteral("取り込まない"), kStateTimeoutMs);
             }
