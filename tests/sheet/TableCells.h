@@ -21,6 +21,15 @@ std::vector<std::u16string> cellsOfRow(const Cells& cells)
     return row;
 }
 
+// A table row of the texts given.
+inline std::vector<QString> rowOf(std::initializer_list<const char16_t*> cells)
+{
+    std::vector<QString> row;
+    for (const char16_t* cell : cells)
+        row.push_back(QString::fromUtf16(cell));
+    return row;
+}
+
 // A record of the texts given, the rest of its cells empty.
 inline Record recordOf(std::initializer_list<const char16_t*> cells)
 {

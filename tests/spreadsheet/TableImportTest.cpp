@@ -9,14 +9,6 @@ namespace {
 
 QString q(const char16_t* text) { return QString::fromUtf16(text); }
 
-std::vector<QString> rowOf(std::initializer_list<const char16_t*> cells)
-{
-    std::vector<QString> row;
-    for (const char16_t* cell : cells)
-        row.push_back(QString::fromUtf16(cell));
-    return row;
-}
-
 // A one-sheet table of rows 1, 2, ..., any width.
 TableImport importOf(const std::vector<std::vector<QString>>& rows)
 {
