@@ -194,9 +194,11 @@ int CableRegister::recordJob(PrintJobEntry job, const std::vector<PlateToRecord>
 void CableRegister::takeLaterJobs(const CableRegister& later)
 {
     const int last = jobs_.empty() ? 0 : jobs_.back().number;
+    bool took = false;
     for (const PrintJobEntry& job : later.jobs_) {
         if (job.number <= last)
             continue;
+        took = true;
         jobs_.push_back(job);
         for (const JobPlate& plate : job.plates) {
             CableEntry* entry = find(plate.id);
@@ -212,10 +214,11 @@ void CableRegister::takeLaterJobs(const CableRegister& later)
             taken.texts = printedTexts == entry->texts ? std::nullopt : std::optional<Record>(printedTexts);
             entry->printed[size_t(job.kind)] = std::move(taken);
         }
-        if (!job.workbook)
-            for (const auto& [stock, label] : later.nextLabel_)
-                nextLabel_[stock] = label;
     }
+    // The later register's next labels were kept with those jobs.
+    if (took)
+        for (const auto& [stock, label] : later.nextLabel_)
+            nextLabel_[stock] = label;
 }
 
 std::optional<int> CableRegister::nextLabel(const QString& stock) const
